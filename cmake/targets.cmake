@@ -1,0 +1,20 @@
+# Every C++ source below a folder of the current directory.
+function(tarnholt_sources result folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# The library tarnholt_<folder>, made of that folder less its main.cpp, on top of the libraries that follow.
+function(tarnholt_library folder)
+    tarnholt_sources(sources ${folder})
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(sources)
+        add_library(tarnholt_${folder} STATIC ${sources})
+        set(scope PUBLIC)
+    else()
+        add_library(tarnholt_${folder} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(tarnholt_${folder} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(tarnholt_${folder} ${scope} ${ARGN})
+endfunction()
