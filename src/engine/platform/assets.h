@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/handle.h"
+#include "engine/storage/json.h"
+
+namespace tarnholt {
+
+/// The read-only files that come with the game, named by their path below one folder. Whatever is missing or malformed
+/// throws a ContentError that names the file.
+class Assets : public Tracked {
+public:
+    static inline Handle<Assets> instance;
+
+    explicit Assets(std::filesystem::path root);
+
+    /// share/tarnholt, beside the folder of the running program.
+    static std::filesystem::path DefaultFolder();
+
+    std::filesystem::path Path(std::string_view relative) const;
+    bool Exists(std::string_view relative) const;
+    std::string ReadText(std::string_view relative) const;
+    Json ReadJson(std::string_view relative) const;
+
+    /// The files in and below a folder, sorted, each relative to that folder and without its extension:
+    /// List("art", ".svg") gives "ui/button". A missing folder holds none.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+private:
+    std::filesystem::path _root;
+};
+
+}  // namespace tarnholt
