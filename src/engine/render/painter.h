@@ -1,0 +1,108 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/base/geometry.h"
+#include "engine/render/bitmap.h"
+
+struct SDL_Texture;
+
+namespace tarnholt {
+
+class Sprite;
+class TextureCache;
+
+/// Where a picture lies in video memory. It holds for the frame being drawn.
+struct TextureRegion {
+    SDL_Texture* texture = nullptr;
+    Rect uv;
+
+    /// A part of it, in shares of its size from the top left.
+    TextureRegion Part(const Rect& shares) const { return {texture, {uv.At(shares.min), uv.At(shares.max)}}; }
+};
+
+/// How a picture is coloured.
+struct Paint {
+    Color color;
+    /// From 0, which covers what is behind, to 1, which only adds light to it. Both kinds share a batch.
+    float glow = 0;
+    bool grey = false;
+};
+
+/// A corner of a triangle: a pixel of the screen, and a point of the region in shares of its size.
+struct PaintVertex {
+    Vec2 position{};
+    Vec2 share{};
+    Color color;
+};
+
+/// A frame's triangles, in as few batches as their textures and clips allow.
+struct DrawList {
+    struct Vertex {
+        Vec2 position;
+        Pixel color;
+        Vec2 uv;
+    };
+    /// Its indices count from its own first vertex.
+    struct Batch {
+        SDL_Texture* texture;
+        Rect clip;
+        int firstVertex;
+        int vertexCount;
+        int firstIndex;
+        int indexCount;
+    };
+
+    Color background = BLACK;
+    std::vector<Vertex> vertices;
+    std::vector<int> indices;
+    std::vector<Batch> batches;
+};
+
+/// What renderers draw with. It works in pixels from the top left of the screen, drops what lies outside the clip, and
+/// fills a DrawList.
+class Painter {
+public:
+    Painter(TextureCache& textures, DrawList& list, PixelSize size);
+
+    /// `toScreen` takes the sprite's own units (y down, pivot at 0,0) to pixels.
+    void DrawSprite(const Sprite& sprite, const Affine& toScreen, const Paint& paint = {});
+    /// The region's top left lands on `rect.min`.
+    void DrawRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint = {});
+    void FillRect(const Rect& rect, const Affine& toScreen, Color color);
+    /// Every three vertices in a row make a triangle.
+    void DrawStrip(const TextureRegion& region, std::span<const PaintVertex> vertices, float glow = 0);
+
+    /// The sprite, rasterised for about that many pixels to each of its units.
+    TextureRegion Resolve(const Sprite& sprite, float pixelsPerUnit, bool grey = false);
+    /// A plain white region, for shapes without a picture.
+    TextureRegion Solid();
+
+    bool IsVisible(const Rect& pixels) const { return pixels.Overlaps(_clip); }
+    PixelSize Size() const { return _size; }
+    const Rect& Clip() const { return _clip; }
+    void SetClip(const Rect& pixels) { _clip = pixels; }
+    void SetBackground(Color color) { _list.background = color; }
+
+    /// Pixels to a unit of art drawn at its natural size. Art is rasterised at exactly this scale and at half octaves
+    /// from it, so what is at rest is sharp and what is being scaled needs only a few pictures.
+    float Density() const { return _density; }
+    void SetDensity(float density) { _density = density; }
+    float RasterScale(float pixelsPerUnit) const;
+    TextureCache& Textures() { return _textures; }
+
+private:
+    DrawList::Batch& _BatchFor(SDL_Texture* texture);
+    Pixel _VertexColor(Color color, float glow) const;
+
+    TextureCache& _textures;
+    DrawList& _list;
+    PixelSize _size;
+    Rect _clip;
+    float _density = 1;
+};
+
+}  // namespace tarnholt

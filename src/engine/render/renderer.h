@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/scene/component.h"
+
+namespace tarnholt {
+
+class Painter;
+
+/// Where and how opaque an object is in the frame being drawn.
+struct DrawState {
+    /// From the object's local units (y up) to pixels.
+    Affine toScreen;
+    /// The product of its own and its ancestors' alpha.
+    float alpha = 1;
+};
+
+/// A component that draws. Any renderer can stand in the world or under a canvas.
+///
+/// The world is drawn by rising sortingOrder, then from far to near (falling z), then in tree order. A canvas draws in
+/// tree order. Frames may go undrawn, so Draw must change nothing that the rules can see.
+class Renderer : public Component {
+public:
+    Color color;
+    /// In the world only. What has a higher order than a canvas is drawn over that canvas.
+    int sortingOrder = 0;
+
+    virtual void Draw(Painter& painter, const DrawState& state) = 0;
+};
+
+}  // namespace tarnholt
