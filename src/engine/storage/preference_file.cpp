@@ -11,7 +11,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* JOURNAL_SUFFIXES[] = {"-wal", "-shm", "-journal"};
-constexpr const char* PUT_SQL = "INSERT OR REPLACE INTO preferences(key, value) VALUES(?, ?)";
+constexpr const char* PUT_SQL =
+    "INSERT INTO preferences(key, value) VALUES(?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
 
 fs::path WithSuffix(const fs::path& path, const char* suffix) { return path.string() + suffix; }
 
