@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/enums.h"
+#include "engine/scene/component.h"
+
+namespace tarnholt {
+
+class SceneItemBaseCtrl;
+class SceneItemPrefabCtrl;
+class SceneItemSpriteCtrl;
+
+/// The part of a unit that shows it. It borrows a figure from the pools, scatters it a little so that a crowd has
+/// depth, and passes states, the mask, blinking and fading on to it.
+class SceneItemRenderHelperCtrl : public Component {
+public:
+    static constexpr int sortingOrderStartIndex = 20;
+
+    /// The figure's parent, which carries the random offset.
+    GameObject* RenderContainer = nullptr;
+    /// At most one of the two is set.
+    Handle<SceneItemPrefabCtrl> prefabInstance;
+    Handle<SceneItemSpriteCtrl> spriteInstance;
+    float randomPosX = 0;
+    float randomPosY = 0;
+    /// Higher is nearer.
+    int sortingOrder = 0;
+
+    void SetParent(SceneItemBaseCtrl& unit);
+    void Init();
+    void Unload();
+
+    void SetState(Data::State state);
+    Data::State GetCurrentState() const { return _currentState; }
+    void WearMask(bool on);
+    void Flip(bool on);
+    /// Only a sprite-sheet figure blinks and fades.
+    void Blink();
+    void FadeOut(float seconds);
+
+    void SetRandomizedPosition(float x, float y);
+    /// Gives the figure the depth of `sortingOrder`.
+    void SetSortingOrder();
+
+    bool HasFigure() const { return prefabInstance || spriteInstance; }
+    /// Where the figure stands in the world, at its depth.
+    Vec3 FigurePosition() const;
+    /// The muzzle in the world; the middle of a figure that has none.
+    Vec3 GunPosition() const;
+
+private:
+    static constexpr float _randomYPosParameter = 0.4f;
+
+    void _TakeFigure();
+    void _RandomizePosition();
+    Sequence _FadeOut(float seconds);
+
+    SceneItemBaseCtrl* _parent = nullptr;
+    Data::State _currentState = Data::State::IDLE;
+    Routine _fade;
+};
+
+}  // namespace tarnholt

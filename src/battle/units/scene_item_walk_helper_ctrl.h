@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/scene/component.h"
+
+namespace tarnholt {
+
+class AudioSource;
+class SceneItemBaseCtrl;
+
+/// The part of a unit that walks it from waypoint to waypoint. It decides at each trench whether the unit passes, stops
+/// it at its guard post, and ends the battle when the unit has walked to the far end.
+class SceneItemWalkHelperCtrl : public Component {
+public:
+    std::function<void(int trenchIndex)> OnReachedTrench;
+    std::function<void()> OnReachedGuardPosition;
+    bool walkStarted = false;
+    /// Only the versus messages carry it; `walkStarted` is the truth.
+    bool isWalking = false;
+    float guardPositionX = 0;
+
+    void SetParent(SceneItemBaseCtrl& unit);
+    void Init();
+    void Unload() { StopWalkSound(); }
+
+    /// Refused during the unit's entry and while it reloads.
+    void StartWalk();
+    void StopWalk();
+    void StartWalkSound();
+    void StopWalkSound();
+
+    /// One frame; the unit calls it.
+    void Advance();
+
+private:
+    bool _CanWalk() const;
+    std::optional<int> _NextPointIndex() const;
+    Vec3 _TargetAt(int pointIndex) const;
+    void _OnEndOfPath();
+    bool _Step();
+    void _OnArrived();
+    bool _PassesTrench(int trenchIndex) const;
+    void _PassTrench(int trenchIndex);
+    void _WalkOn();
+    void _PlantTimeBomb();
+
+    SceneItemBaseCtrl* _parent = nullptr;
+    Handle<AudioSource> walkSound;
+    float _speed = 0;
+    Vec3 _targetPosition{};
+    /// What was merely put down at the end of the path, or beyond it, decides no battle.
+    bool _hasWalked = false;
+};
+
+}  // namespace tarnholt
