@@ -1,0 +1,121 @@
+"""The campaign: six locations, a few curves, a rhythm that repeats every ten missions, and the set pieces."""
+
+from ids import *
+from model import Curve, Location, Plan, cash
+
+LOCATIONS = [
+    Location(445, "LOCATION_1", "Harrow Fields", 1, 70, 0, None, "BG_1", "BG_2", "location_1"),
+    Location(448, "COLDWAR", "Ember Wood", 71, 100, 16, cash(40), "BG_2", "BG_3", "location_1"),
+    Location(449, "INTENSE_WW", "Widow's Pass", 101, 150, 20, cash(60), "BG_3", "BG_2", "location_1"),
+    Location(446, "LOCATION_2", "Lanternwick", 151, 200, 26, cash(100), "BG_4", "BG_1", "location_4"),
+    Location(450, "LOCATION_3", "The Glass Sands", 201, 250, 30, cash(150), "BG_5", "BG_4", "location_5"),
+    Location(627, "LOCATION_4", "Ironmouth", 251, 320, 34, cash(200), "BG_6", "BG_4", "location_6"),
+]
+DETOUR_MISSIONS = (7, 8)      # of every ten, after the first ten
+
+# id: (event, mission). The upgrades lesson plays in the menus.
+LESSONS = {112: ("TUTORIAL_INTRO", 1), 117: ("TUTORIAL_DRAG_N_DROP", 2), 118: ("TUTORIAL_SWIPE", 3),
+           694: ("TUTORIAL_BOOSTER", 6), 695: ("TUTORIAL_UPGRADES", 0)}
+
+# What a first win pays, as the player receives it.
+COIN_PAY = Curve({1: 40, 10: 90, 30: 170, 70: 320, 150: 600, 320: 1200})
+XP_PAY = Curve({1: 18, 10: 36, 70: 110, 150: 200, 320: 360})
+REPLAY_COIN_SHARE = 0.4
+REPLAY_XP_SHARE = 0.1
+
+# The worth of all garrisons together, in the points of GARRISON_UNITS.
+GARRISON = Curve({4: 30, 10: 50, 20: 70, 40: 110, 70: 170, 100: 240, 150: 340, 200: 430, 250: 520, 320: 640})
+HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
+# Seconds until the enemy floods the field, which settles any stalemate.
+TIME_LIMIT = Curve({3: 240, 20: 270, 40: 300, 80: 360, 320: 360})
+
+# unit: (points, first mission, most in one trench)
+GARRISON_UNITS = {
+    SENTRY: (10, 1, 6),
+    RIFLEMAN: (10, 1, 6),
+    OFFICER: (20, 5, 2),
+    MACHINE_GUNNER: (35, 8, 2),
+    FLAMETHROWER: (35, 12, 2),
+    SNIPER: (35, 16, 2),
+    GRENADIER: (30, 23, 2),
+    STORMTROOPER: (25, 34, 3),
+    PILLBOX: (45, 45, 1),
+    ROCKETEER: (45, 55, 1),
+    MORTARMAN: (55, 62, 1),
+    LIGHT_TANK: (80, 72, 1),
+    VETERAN_SENTRY: (17, 85, 6),
+    VETERAN: (14, 105, 6),
+    HEAVY_TANK: (120, 125, 1),
+    TWIN_FLAMER: (65, 140, 1),
+    SHOCK_TROOPER: (35, 165, 3),
+    TWIN_RIFLE: (50, 185, 2),
+    IRON_GUARD: (65, 230, 2),
+}
+
+# theme: (first mission, units). A trench takes one of each in turn, as far as its points go; sentries make up the
+# rest. Sentries and support units stay put; the others attack as soon as their trench is worth 45 courage.
+THEMES = {
+    "line": (1, [VETERAN_SENTRY, SENTRY, OFFICER]),
+    "charge": (5, [VETERAN, OFFICER, RIFLEMAN]),
+    "nests": (8, [MACHINE_GUNNER, VETERAN_SENTRY, SENTRY]),
+    "fire": (12, [TWIN_FLAMER, FLAMETHROWER, SENTRY]),
+    "marksmen": (16, [SNIPER, TWIN_RIFLE, SENTRY]),
+    "bombers": (23, [GRENADIER, ROCKETEER, SENTRY]),
+    "storm": (34, [IRON_GUARD, SHOCK_TROOPER, STORMTROOPER]),
+    "armour": (45, [HEAVY_TANK, LIGHT_TANK, PILLBOX, RIFLEMAN]),
+    "siege": (62, [MORTARMAN, MACHINE_GUNNER, VETERAN_SENTRY]),
+}
+
+# Missions 1 to 10 of every ten. Difficulty also adds or removes a fixed defence and moves trenches closer.
+RHYTHM = [
+    Plan(difficulty="EASY", garrison=0.7),
+    Plan(garrison=0.9),
+    Plan(holds=1),
+    Plan(bonus={FUEL: 4}),
+    Plan(difficulty="HARD", garrison=1.15, pay=1.2, bonus={CASH: 3}),
+    Plan(difficulty="EASY", garrison=0.8),
+    Plan(garrison=0.8, time=0.7, pay=1.1),
+    Plan(holds=2, bonus={FUEL: 4}),
+    Plan(garrison=1.1),
+    Plan(difficulty="HARD", garrison=1.3, holds=1, pay=1.5, bonus={CASH: 5}, gifts={MILITARY_CRATE: 1}),
+]
+
+
+def _finale(theme):
+    return Plan(theme, "NIGHTMARE", garrison=1.45, holds=2, time=1.15, pay=2.5, bonus={CASH: 20},
+                gifts={LEGENDARY_CRATE: 1})
+
+
+def _ambush(theme):
+    return Plan(theme, "HARD", garrison=1.35, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
+
+
+# These take the place of the rhythm.
+SET_PIECES = {
+    # The first two garrisons appear only in replays: the lessons bring their own enemies.
+    1: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 1}}),
+    2: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 2}}),
+    3: Plan(difficulty="EASY", trenches={1: {SENTRY: 1}, 2: {SENTRY: 2}}),
+    4: Plan(difficulty="EASY", bonus={FUEL: 4}, trenches={1: {SENTRY: 2}}),
+    5: Plan("line", "EASY", bonus={CASH: 3}),
+    6: Plan("charge", "EASY", garrison=1.3, bonus={REINFORCEMENT_BOOSTER: 1}),
+    25: _ambush("marksmen"),
+    35: _ambush("storm"),
+    50: _finale("nests"),
+    70: _finale("siege"),
+    85: _ambush("armour"),
+    100: _finale("fire"),
+    # Also the field of versus battles, where a second commander joins in.
+    101: Plan("line", "EASY", garrison=0.3, time=0),
+    125: _ambush("armour"),
+    150: _finale("marksmen"),
+    175: _ambush("storm"),
+    200: _finale("siege"),
+    222: _ambush("fire"),
+    250: _finale("armour"),
+    273: _ambush("bombers"),
+    # A short field without fixed defences: one great charge.
+    296: Plan("storm", "HARD", garrison=0.5, pay=2, gifts={BOOSTER_CRATE: 1}),
+    320: Plan("siege", "NIGHTMARE", garrison=1.6, holds=3, time=1.3, pay=5, bonus={CASH: 100},
+              gifts={LEGENDARY_CRATE: 3}),
+}
