@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/storage/json.h"
+
+namespace tarnholt {
+
+class Sprite;
+
+/// A reply of the web API. What the reply lacks stays empty.
+struct IOResponse {
+    bool success = false;
+    std::string message;
+    int errorCode = 0;
+    /// The body, when it is an image.
+    const Sprite* texture = nullptr;
+    /// The body as it came.
+    std::string str;
+    Json data;
+    /// By lower-case name.
+    std::map<std::string, std::vector<std::string>> headers;
+};
+
+}  // namespace tarnholt
