@@ -5,12 +5,14 @@ import math
 from document import catalog, constant_name, item, link, pair, pairs
 from ids import *
 from scaling import written_rewards
+from scene_items import UNITS
 from tables import bosses, campaign
 from tables.progression import RANK_MISSIONS
 
 MISSION_COUNT = campaign.LOCATIONS[-1].last
 LAST_GARRISON_TRENCH = 4
 BOSS_GARRISON_TRENCH = 2
+ATTACKERS = {unit.id for unit in UNITS if unit.role in ("assault", "armour")}
 TOP_RANK = len(RANK_MISSIONS) + 1
 
 
@@ -32,35 +34,42 @@ def _theme_of(mission):
     return plan_of(mission).theme or (opening[0] if opening else open_themes[mission % len(open_themes)])
 
 
-def _recruit(garrison, candidates, points, mission):
-    """Adds one of each candidate in turn while the points last, and returns those left over."""
+def _recruit(garrison, candidates, points, attack_points, mission):
+    """Adds one of each candidate in turn while the points last, and returns what is left of both kinds."""
     while True:
         before = points
         for unit in candidates:
             cost, first_mission, most = campaign.GARRISON_UNITS[unit]
-            if first_mission <= mission and cost <= points and garrison.get(unit, 0) < most:
+            attack_cost = cost if unit in ATTACKERS else 0
+            affordable = cost <= points and attack_cost <= attack_points
+            if affordable and first_mission <= mission and garrison.get(unit, 0) < most:
                 garrison[unit] = garrison.get(unit, 0) + 1
                 points -= cost
+                attack_points -= attack_cost
         if points == before:
-            return points
+            return points, attack_points
 
 
 def garrisons(mission):
-    """{trench index: {unit: count}}. The first trench is left to the player, and deeper ones are held more strongly."""
+    """{trench index: {unit: count}}.
+
+    The first trench is left to the player and deeper ones are held more strongly. They are filled from the back, so
+    that the attackers start from as far away as they can.
+    """
     plan = plan_of(mission)
     if plan.trenches:
         return plan.trenches
     trenches = range(1, min(trench_count(mission) - 1, LAST_GARRISON_TRENCH) + 1)
     points_per_share = campaign.GARRISON(mission) * plan.garrison / sum(trenches)
-    result, points = {}, 0
-    for trench in trenches:
-        garrison = {}
+    points, attack_points = 0, campaign.OPENING_ATTACK(mission) * plan.garrison
+    result = {trench: {} for trench in trenches}
+    for trench in reversed(trenches):
         points += points_per_share * trench
-        points = _recruit(garrison, campaign.THEMES[_theme_of(mission)][1], points, mission)
-        points = _recruit(garrison, [VETERAN_SENTRY, SENTRY], points, mission)
-        if garrison:
-            result[trench] = garrison
-    return result
+        themed = [unit for unit in campaign.THEMES[_theme_of(mission)][1]
+                  if trench > 1 or unit not in campaign.KEPT_BACK]
+        for candidates in (themed, [VETERAN_SENTRY, SENTRY]):
+            points, attack_points = _recruit(result[trench], candidates, points, attack_points, mission)
+    return {trench: units for trench, units in result.items() if units}
 
 
 def _holds(mission):

@@ -79,7 +79,7 @@ class Unit:
     drop_sound: str = None
     walk_sound: str = None
     # dragged, armoured (bullets do a fifth), machine (gas-proof, leaves a wreck), vehicle, building (does not
-    # shoot vehicles), hidden (never targeted), airborne
+    # shoot vehicles), hidden (never targeted)
     traits: frozenset = field(default_factory=frozenset)
 
     def variant(self, unit_id, name, strength=1.0, **changes):

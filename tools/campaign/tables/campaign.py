@@ -18,39 +18,44 @@ LESSONS = {112: ("TUTORIAL_INTRO", 1), 117: ("TUTORIAL_DRAG_N_DROP", 2), 118: ("
            694: ("TUTORIAL_BOOSTER", 6), 695: ("TUTORIAL_UPGRADES", 0)}
 
 # What a first win pays, as the player receives it.
-COIN_PAY = Curve({1: 40, 10: 90, 30: 170, 70: 320, 150: 600, 320: 1200})
+COIN_PAY = Curve({1: 50, 10: 130, 30: 200, 70: 330, 150: 600, 320: 1200})
 XP_PAY = Curve({1: 18, 10: 36, 70: 110, 150: 200, 320: 360})
 REPLAY_COIN_SHARE = 0.4
 REPLAY_XP_SHARE = 0.1
 
 # The worth of all garrisons together, in the points of GARRISON_UNITS.
-GARRISON = Curve({4: 30, 10: 50, 20: 70, 40: 110, 70: 170, 100: 240, 150: 340, 200: 430, 250: 520, 320: 640})
+GARRISON = Curve({4: 30, 10: 50, 20: 70, 40: 110, 70: 170, 100: 250, 150: 370, 200: 480, 250: 590, 320: 760})
+# How much of that may be units that attack: they all come in the first minute, before the player has an army.
+OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 320: 190})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
 # Seconds until the enemy floods the field, which settles any stalemate.
-TIME_LIMIT = Curve({3: 240, 20: 270, 40: 300, 80: 360, 320: 360})
+TIME_LIMIT = Curve({3: 240, 20: 270, 40: 290, 80: 320, 320: 320})
 
 # unit: (points, first mission, most in one trench)
 GARRISON_UNITS = {
-    SENTRY: (10, 1, 6),
+    SENTRY: (10, 1, 8),
     RIFLEMAN: (10, 1, 6),
     OFFICER: (20, 5, 2),
-    MACHINE_GUNNER: (35, 8, 2),
-    FLAMETHROWER: (35, 12, 2),
-    SNIPER: (35, 16, 2),
+    MACHINE_GUNNER: (28, 8, 2),
+    FLAMETHROWER: (30, 12, 2),
+    SNIPER: (30, 16, 2),
     GRENADIER: (30, 23, 2),
     STORMTROOPER: (25, 34, 3),
     PILLBOX: (45, 45, 1),
     ROCKETEER: (45, 55, 1),
     MORTARMAN: (55, 62, 1),
     LIGHT_TANK: (80, 72, 1),
-    VETERAN_SENTRY: (17, 85, 6),
+    VETERAN_SENTRY: (17, 85, 10),
     VETERAN: (14, 105, 6),
     HEAVY_TANK: (120, 125, 1),
     TWIN_FLAMER: (65, 140, 1),
     SHOCK_TROOPER: (35, 165, 3),
-    TWIN_RIFLE: (50, 185, 2),
+    TWIN_RIFLE: (65, 185, 2),
     IRON_GUARD: (65, 230, 2),
 }
+
+# From trench 1 these would cover the player's first trench, and pick his men off one by one as they arrive.
+KEPT_BACK = {SNIPER, MORTARMAN}
 
 # theme: (first mission, units). A trench takes one of each in turn, as far as its points go; sentries make up the
 # rest. Sentries and support units stay put; the others attack as soon as their trench is worth 45 courage.
@@ -77,17 +82,17 @@ RHYTHM = [
     Plan(garrison=0.8, time=0.7, pay=1.1),
     Plan(holds=2, bonus={FUEL: 4}),
     Plan(garrison=1.1),
-    Plan(difficulty="HARD", garrison=1.3, holds=1, pay=1.5, bonus={CASH: 5}, gifts={MILITARY_CRATE: 1}),
+    Plan(difficulty="HARD", garrison=1.45, holds=1, pay=1.5, bonus={CASH: 5}, gifts={MILITARY_CRATE: 1}),
 ]
 
 
 def _finale(theme):
-    return Plan(theme, "NIGHTMARE", garrison=1.45, holds=2, time=1.15, pay=2.5, bonus={CASH: 20},
+    return Plan(theme, "NIGHTMARE", garrison=1.8, holds=2, time=0.9, pay=2.5, bonus={CASH: 20},
                 gifts={LEGENDARY_CRATE: 1})
 
 
 def _ambush(theme):
-    return Plan(theme, "HARD", garrison=1.35, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
+    return Plan(theme, "HARD", garrison=1.7, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
 
 
 # These take the place of the rhythm.
@@ -116,6 +121,6 @@ SET_PIECES = {
     273: _ambush("bombers"),
     # A short field without fixed defences: one great charge.
     296: Plan("storm", "HARD", garrison=0.5, pay=2, gifts={BOOSTER_CRATE: 1}),
-    320: Plan("siege", "NIGHTMARE", garrison=1.6, holds=3, time=1.3, pay=5, bonus={CASH: 100},
+    320: Plan("siege", "NIGHTMARE", garrison=1.8, holds=3, time=1.1, pay=5, bonus={CASH: 100},
               gifts={LEGENDARY_CRATE: 3}),
 }

@@ -8,7 +8,7 @@ from model import Unit, Weapon, courage, traits
 from tables.troops import DRAWS_FIRE, SPECIALISTS, TROOPS
 
 # Missions won in the first location from which enemy units have level 1, 2, ...
-LEVEL_WINS = [10, 22, 36, 52, 68]
+LEVEL_WINS = [16, 28, 40, 54, 68]
 
 _TROOP = {unit.id: unit for unit in TROOPS}
 
@@ -23,7 +23,7 @@ ELITES = [
 
 # A mission places its defences by itself, 2 behind a trench, so each must reach well over 2 to matter.
 DEFENCES = [
-    Unit(BUNKER, "Bunker", "bunker", price=courage(20), health=130, traits=traits("armoured machine building"),
+    Unit(BUNKER, "Bunker", "bunker", price=courage(20), health=100, traits=traits("armoured machine building"),
          weapon=Weapon(8, 3.0, 0.2, "shot_machine_gun", "MuzzleFlashRapid", prefers=DRAWS_FIRE, burst=2, rest=1.6)),
     Unit(GUN_TOWER, "Gun Tower", "gun_tower", price=courage(25), health=480, traits=traits("machine building"),
          weapon=Weapon(10, 3.4, 0.2, "shot_machine_gun", "MuzzleFlashRapid", prefers=DRAWS_FIRE, burst=2.4, rest=1.4)),
@@ -31,7 +31,8 @@ DEFENCES = [
          weapon=Weapon(85, 4.6, 3.2, "shot_sniper", "MuzzleFlashRifle", prefers=SPECIALISTS)),
     Unit(FIELD_GUN, "Field Gun", "field_gun", price=courage(30), health=420, traits=traits("machine building"),
          weapon=Weapon(40, 4.8, 5.0, "explosion_large", "ExplosionMedium", splash=0.8, projectile=SHELL_SHOT)),
-    Unit(GUN_CREW, "Gun Crew", "gun_crew", price=courage(5), health=80),
+    # The man behind a bunker's gun: he cannot be hit, and falls with the bunker.
+    Unit(GUN_CREW, "Gun Crew", "gun_crew", price=courage(0)),
 ]
 
 # The player's rank from which each defence appears.
@@ -40,24 +41,24 @@ DEFENCE_RANKS = {BUNKER: 4, GUN_TOWER: 8, SNIPER_TOWER: 11, FIELD_GUN: 15}
 # What the commander may buy: (player's rank from which it may, share of the flood when time runs out).
 # He buys whatever gives most health for his purse, so cheap units with a short `prepare` make up most of his army.
 ROSTER = {
-    RIFLEMAN: (1, 0.50),
-    OFFICER: (3, 0.15),
+    RIFLEMAN: (1, 0.20),
+    OFFICER: (3, 0.20),
     MACHINE_GUNNER: (5, 0),
-    FLAMETHROWER: (6, 0.08),
+    FLAMETHROWER: (6, 0.15),
     SNIPER: (8, 0),
-    GRENADIER: (9, 0.08),
+    GRENADIER: (9, 0.10),
     STORMTROOPER: (12, 0.15),
-    ROCKETEER: (15, 0.04),
-    PILLBOX: (17, 0.03),
-    LIGHT_TANK: (18, 0.03),
+    ROCKETEER: (15, 0.08),
+    PILLBOX: (17, 0.10),
+    LIGHT_TANK: (18, 0.05),
     MORTARMAN: (20, 0),
-    VETERAN: (21, 0.30),
+    VETERAN: (21, 0.10),
     HEAVY_TANK: (24, 0.02),
-    TWIN_FLAMER: (26, 0.03),
+    TWIN_FLAMER: (26, 0.10),
     SHOCK_TROOPER: (28, 0.15),
-    TWIN_RIFLE: (31, 0.05),
-    IRON_GUARD: (35, 0.05),
-    GRENADE: (4, 0),
+    TWIN_RIFLE: (31, 0.10),
+    IRON_GUARD: (35, 0.15),
+    GRENADE: (5, 0),
     GAS: (10, 0),
     BARRAGE: (14, 0),
     PARATROOPER: (20, 0),

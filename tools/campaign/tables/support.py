@@ -1,7 +1,8 @@
 """The items that are dragged onto the field, in menu order, and the things that appear there by themselves.
 
 A strike fires for reload x shots seconds. Each reload lies just under a whole number of frames, so that the last
-shot falls inside that time.
+shot falls inside that time. The aircraft's runs, the paratrooper's entry and the time bomb's fuse are as long as
+the clips of their figures.
 """
 
 from ids import *
@@ -33,7 +34,7 @@ SUPPORT = [
          weapon=Weapon(190, 0.15, 2.0, "explosion_large", "ExplosionLarge", splash=0.7, on_contact=True)),
     Unit(PARATROOPER, "Paratrooper", "paratrooper",
          "Drops in uninvited, anywhere you like. Land him near snipers and mortars, never before a full trench.",
-         role="assault", price=rage(5), prepare=8, cap=3, health=240, speed=0.85, entry=1.5,
+         role="assault", price=rage(5), prepare=8, cap=3, health=240, speed=0.85, entry=2.0,
          unlock=19, hire=coins(2000), drop_sound="parachute", traits=traits("dragged"),
          weapon=Weapon(12, 2.3, 0.3, "shot_smg", "MuzzleFlashRapid")),
     Unit(HEDGEHOG, "Hedgehog", "hedgehog",
@@ -42,7 +43,7 @@ SUPPORT = [
          drop_sound="place", traits=traits("dragged armoured machine")),
     Unit(FIGHTER, "Fighter", "fighter",
          "Canvas, wire and optimism. Rakes a long line of marching men, but only scratches a bunker.",
-         price=rage(8), prepare=18, unlock=27, hire=coins(4500), traits=traits("dragged airborne"),
+         price=rage(8), prepare=18, unlock=27, hire=coins(4500), traits=traits("dragged"),
          weapon=Weapon(42, 0, 0.095, "shot_machine_gun", "BulletImpact", splash=0.6, salvo=(0.8, 16))),
     # The spy never fires: her weapon shows the bomb's damage in the menus, and a unit without damage would not walk.
     Unit(SPY, "Spy", "spy",
@@ -51,15 +52,15 @@ SUPPORT = [
          traits=traits("dragged hidden"), weapon=Weapon(DEMOLITION_DAMAGE, 0, 2.0)),
     Unit(BOMBER, "Bomber", "bomber",
          "Rearranges the landscape from here to the next trench and beyond. Keep your own men well behind it.",
-         price=rage(15), prepare=35, hire=cash(300), traits=traits("dragged airborne"),
-         weapon=Weapon(120, 0, 0.24, "explosion_large", "ExplosionLarge", splash=1.2, projectile=BOMB_SHOT,
-                       salvo=(1.0, 8))),
+         price=rage(15), prepare=35, hire=cash(300), traits=traits("dragged"),
+         weapon=Weapon(130, 0, 0.395, "explosion_large", "ExplosionLarge", splash=1.5, projectile=BOMB_SHOT,
+                       salvo=(1.0, 6))),
     Unit(MASK, "Gas Mask", "mask", "Smells of rubber and old soup. Far better than the alternative.",
          price=courage(5), duration=14, drop_sound="mask_on"),
 ]
 
 FIELD_ITEMS = [
     Unit(SUPPLY_DROP, "Supply Drop", "supply_drop"),
-    Unit(TIME_BOMB, "Time Bomb", "time_bomb", timer=2.5,
+    Unit(TIME_BOMB, "Time Bomb", "time_bomb", timer=5,
          weapon=Weapon(DEMOLITION_DAMAGE, 0, 2.0, "explosion_large", "ExplosionLarge", splash=1.2)),
 ]

@@ -103,6 +103,6 @@ PROJECTILES = {
     SHELL_SHOT: ("ShellProjectile", 0.15, 8.0, True, "shot_cannon"),
     MORTAR_SHOT: ("MortarProjectile", 1.6, 3.5, True, "shot_mortar"),
     ROCKET_SHOT: ("RocketProjectile", 0.2, 6.0, True, "shot_rocket"),
-    BOMB_SHOT: ("BombProjectile", 0.2, 5.0, True, "shell_whistle"),
+    BOMB_SHOT: ("BombProjectile", 0.4, 3.3, True, "shell_whistle"),
     DYNAMITE_SHOT: ("DynamiteProjectile", 1.0, 3.0, False, "throw"),
 }
