@@ -91,8 +91,8 @@ def _finale(theme):
                 gifts={LEGENDARY_CRATE: 1})
 
 
-def _ambush(theme):
-    return Plan(theme, "HARD", garrison=1.7, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
+def _ambush(theme, garrison=1.7):
+    return Plan(theme, "HARD", garrison=garrison, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
 
 
 # These take the place of the rhythm.
@@ -104,8 +104,8 @@ SET_PIECES = {
     4: Plan(difficulty="EASY", bonus={FUEL: 4}, trenches={1: {SENTRY: 2}}),
     5: Plan("line", "EASY", bonus={CASH: 3}),
     6: Plan("charge", "EASY", garrison=1.3, bonus={REINFORCEMENT_BOOSTER: 1}),
-    25: _ambush("marksmen"),
-    35: _ambush("storm"),
+    25: _ambush("marksmen", garrison=1.3),
+    35: _ambush("storm", garrison=1.2),
     50: _finale("nests"),
     70: _finale("siege"),
     85: _ambush("armour"),
