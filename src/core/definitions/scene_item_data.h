@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <vector>
 
@@ -116,7 +115,7 @@ struct SceneItemData {
 
     void SetData(const ItemReader& item);
     /// Looks the gained resources up among those imported so far, and skips the unknown ones.
-    void SetGainResources(const ItemReader& item, std::span<const ResourceItemData> resources);
+    void SetGainResources(const ItemReader& item);
 };
 
 }  // namespace tarnholt::Data
