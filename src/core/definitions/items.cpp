@@ -1,11 +1,40 @@
 #include "core/definitions/items.h"
 
+#include "core/config.h"
+#include "core/startup/main.h"
+#include "core/utils/io.h"
+#include "core/utils/text.h"
 #include "core/definitions/import.h"
 #include "core/definitions/item_data.h"
 
 namespace tarnholt {
 
-Items::Items() : _config(std::make_shared<AppConfig>()) { instance = this; }
+namespace {
+
+constexpr float PROMOTION_DELAY = 1;
+
+}  // namespace
+
+Items::Items() : _config(std::make_shared<AppConfig>()) {
+    instance = this;
+    if (!Main::instance) return;
+    Main::instance->Invoke(PROMOTION_DELAY, [items = instance] {
+        if (items) items->_Init();
+    });
+}
+
+void Items::_Init() {
+    promoAppLinkAndroid = __Config::Setting("promoAppLinkAndroid");
+    promoAppLinkIOS = __Config::Setting("promoAppLinkIOS");
+    promoAppImges = __Config::Setting("promoAppImges");
+    promoDescription = __Config::Setting("promoDescription");
+    if (promoAppImges.empty()) return;
+    for (const std::string& address : Utils::Split(promoAppImges, ',')) {
+        IO::TryGetTextureFromPath(address, [items = Handle(this)](const Sprite* picture) {
+            if (items && picture) items->preloadedImages.push_back(picture);
+        });
+    }
+}
 
 void Items::LoadConfigs(std::shared_ptr<const AppConfig> appConfig, const std::function<void()>& callback) {
     _config = std::move(appConfig);

@@ -16,6 +16,7 @@
 namespace tarnholt {
 
 struct ItemData;
+class Sprite;
 
 /// The item database. It answers every look-up of a definition, and holds the rules that combine definitions with the
 /// player's progress. A look-up that finds nothing answers null; records stay where they are for the whole run.
@@ -137,8 +138,11 @@ public:
     std::string promoAppLinkIOS;
     std::string promoAppImges;
     std::string promoDescription;
+    /// Grows as the pictures arrive.
+    std::vector<const Sprite*> preloadedImages;
 
 private:
+    void _Init();
     void InitGameConfigs();
     void _BuildIndexes();
 

@@ -24,7 +24,7 @@ void AddDifferentBoosters(RewardTable& contents, int count) {
 }
 
 /// More than half of the base, and at most all of it.
-int RollAmount(int base) { return base > 0 ? base - Random::Range(0, base - base / 2) : 0; }
+int RollAmount(int base) { return base > 0 ? base - Random::Rules().Int(0, base - base / 2) : 0; }
 
 }  // namespace
 
@@ -63,7 +63,7 @@ RewardTable CrateItemData::GenerateRewards() const {
     }
     RewardTable candidates = randomItems;
     for (int pick = 0; pick < numberOfRandomItems && !candidates.empty(); ++pick) {
-        const auto [id, base] = candidates.PairAt(Random::Range(0, static_cast<int>(candidates.size())));
+        const auto [id, base] = candidates.PairAt(Random::Rules().Int(0, static_cast<int>(candidates.size())));
         candidates.Remove(id);
         contents.Accumulate(id, RollAmount(base));
     }

@@ -16,6 +16,9 @@
 namespace tarnholt {
 
 class Json;
+namespace Data {
+struct LocationItemData;
+}
 
 /// The player store: everything that the player keeps between runs, one preference for each value. Every change is
 /// written at once. A stored value of the wrong kind or out of range reads as a sound default. Times are wall-clock
@@ -167,11 +170,34 @@ public:
     MarkedTimer markedTimer;
 
 private:
+    static constexpr int FUEL_AFTER_RESET = 20;
+    /// Counts of wins, defeats and the like are read as no more than this, so that adding to one is always safe.
+    static constexpr int LARGEST_TALLY = 999999;
+
+    static int _InitialCount(int resourceId);
+    /// In ascending order of their ids.
+    static std::vector<const Data::LocationItemData*> _Locations();
+
     void InitDeck();
+    void ResetAllBossData();
+    void ResetAllTruckData();
+    void ResetAllTroopsData();
+    void _ForgetRewardTimes();
     void _WriteDeck(const std::vector<int>& deck);
-    void _SetCurrency(int& count, std::string_view key, int value, const Signal<>& changed);
+    void _SetCount(int& count, std::string_view key, int value);
+    int _GetTally(std::string_view key) const;
+    /// Stores the first level when there is none.
     int _GetLevel(std::string_view key, int first, int last);
-    void _Report();
+
+    void _Report() {
+        if (!isLoadingUser) OnChangedUserData();
+    }
+
+    template <typename Value>
+    void _WriteAndReport(std::string_view key, const Value& value) {
+        SetData(key, value);
+        _Report();
+    }
 
     std::string _nickname;
     int _avatar = 0;

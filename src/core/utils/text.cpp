@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/base/utf8.h"
+
 namespace tarnholt::Utils {
 
 namespace {
@@ -10,16 +12,10 @@ namespace {
 constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 constexpr size_t ESCAPE_LENGTH = 6;
 
-void AppendUtf8(std::string& text, char32_t character) {
-    const int following = character < 0x80 ? 0 : character < 0x800 ? 1 : character < 0x10000 ? 2 : 3;
-    constexpr unsigned LEAD_BITS[] = {0x00, 0xC0, 0xE0, 0xF0};
-    text += static_cast<char>(LEAD_BITS[following] | character >> 6 * following);
-    for (int i = following - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
-}
-
-char32_t LowerTwoByteLetter(char32_t letter) {
-    if ((letter >= U'À' && letter <= U'Þ' && letter != U'×') || (letter >= U'А' && letter <= U'Я')) return letter + 0x20;
-    if (letter >= U'Ѐ' && letter <= U'Џ') return letter + 0x50;
+char32_t LowerLetter(char32_t letter) {
+    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+    if (within(U'A', U'Z') || within(U'À', U'Ö') || within(U'Ø', U'Þ') || within(U'А', U'Я')) return letter + 0x20;
+    if (within(U'Ѐ', U'Џ')) return letter + 0x50;
     return letter == U'Œ' ? U'œ' : letter;
 }
 
@@ -69,18 +65,9 @@ std::string_view Trim(std::string_view text) {
 }
 
 std::string ToLower(std::string_view text) {
-    std::string lower;
-    lower.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(text[i]);
-        const bool startsPair = byte >= 0xC2 && byte <= 0xDF && i + 1 < text.size() && (text[i + 1] & 0xC0) == 0x80;
-        if (startsPair) {
-            AppendUtf8(lower, LowerTwoByteLetter((byte & 0x1F) << 6 | (text[++i] & 0x3F)));
-        } else {
-            lower += static_cast<char>(byte >= 'A' && byte <= 'Z' ? byte - 'A' + 'a' : byte);
-        }
-    }
-    return lower;
+    std::u32string letters = DecodeUtf8(text);
+    std::ranges::transform(letters, letters.begin(), LowerLetter);
+    return EncodeUtf8(letters);
 }
 
 std::optional<std::string> DecodeEncodedNonAsciiCharacters(std::string_view text) {
@@ -95,12 +82,14 @@ std::optional<std::string> DecodeEncodedNonAsciiCharacters(std::string_view text
         if (!unit) return std::nullopt;
         text.remove_prefix(ESCAPE_LENGTH);
         const char32_t next = ReadEscape(text).value_or(0);
-        if (IsHighSurrogate(*unit) && IsLowSurrogate(next)) {
-            AppendUtf8(decoded, 0x10000 + ((*unit - 0xD800) << 10) + (next - 0xDC00));
+        char32_t character = *unit;
+        if (IsHighSurrogate(character) && IsLowSurrogate(next)) {
+            character = 0x10000 + ((character - 0xD800) << 10) + (next - 0xDC00);
             text.remove_prefix(ESCAPE_LENGTH);
-        } else {
-            AppendUtf8(decoded, IsHighSurrogate(*unit) || IsLowSurrogate(*unit) ? REPLACEMENT_CHARACTER : *unit);
+        } else if (IsHighSurrogate(character) || IsLowSurrogate(character)) {
+            character = REPLACEMENT_CHARACTER;
         }
+        decoded += EncodeUtf8({&character, 1});
     }
     return decoded;
 }

@@ -43,6 +43,8 @@ public:
     const std::string& DeviceId();
     /// The operating system and processor, such as "Linux 6.1.0 x86_64".
     static std::string OperatingSystem();
+    /// Whether some network interface other than the loopback is connected.
+    static bool IsNetworkReachable();
     /// The user's language as a lower-case ISO 639 code, such as "en".
     std::string SystemLanguage() const;
 

@@ -1,0 +1,58 @@
+#include "core/localization/localization_controller.h"
+
+#include "core/config.h"
+#include "core/store/local_store.h"
+#include "engine/platform/platform.h"
+
+namespace tarnholt {
+
+std::vector<LocalizationController::LocalizedLanguage> LocalizationController::ShippedLanguages() {
+    return {{"English", "en"}, {"German", "de"}, {"French", "fr"}, {"Spanish", "es"}, {"Russian", "ru"}};
+}
+
+LocalizationController::LocalizationController(std::string tableText, std::vector<LocalizedLanguage> languages)
+    : localizedLanguages(std::move(languages)), _localizationData(std::move(tableText)) {}
+
+void LocalizationController::OnCreate() {
+    instance = this;
+    if (!_localizationData.empty() && __Config::localizationEnabled) Init();
+}
+
+void LocalizationController::Init() {
+    _table = LocalizationTable(_localizationData);
+    if (const int chosen = LocalStore::instance->GetSelectedLanguageIndex(); chosen != -1) {
+        _currentLanguageIndex = _IsOffered(chosen) ? chosen : 0;
+        return;
+    }
+    const std::string deviceLanguage = Platform::instance->SystemLanguage();
+    for (int i = 0; _IsOffered(i); ++i) {
+        if (localizedLanguages[i].systemLanguage == deviceLanguage) _currentLanguageIndex = i;
+    }
+}
+
+std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord, int languageIndex) const {
+    const std::string* translation = languageIndex == 0 ? nullptr : _table.Find(defaultWord, languageIndex);
+    return translation ? *translation : std::string(defaultWord);
+}
+
+std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord) const {
+    return GetLocalizedWord(defaultWord, _currentLanguageIndex);
+}
+
+void LocalizationController::ChangeLanguage(int languageIndex) {
+    if (languageIndex == _currentLanguageIndex || !_IsOffered(languageIndex)) return;
+    _currentLanguageIndex = languageIndex;
+    OnChangeLanguage.Raise();
+    LocalStore::instance->SetSelectedLanguageIndex(languageIndex);
+}
+
+bool LocalizationController::_IsOffered(int languageIndex) const {
+    return languageIndex >= 0 && languageIndex < std::ssize(localizedLanguages);
+}
+
+std::string Localize(std::string_view defaultWord) {
+    const Handle<LocalizationController>& controller = LocalizationController::instance;
+    return controller ? controller->GetLocalizedWord(defaultWord) : std::string(defaultWord);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/localization/localization_table.h"
+#include "engine/base/signal.h"
+#include "engine/render/text_layout.h"
+#include "engine/scene/component.h"
+
+namespace tarnholt {
+
+/// Translates the game's texts, which are written in the default language, and keeps the player's choice of language.
+/// A language's index is its column in the table.
+class LocalizationController : public Component {
+public:
+    struct LocalizedLanguage {
+        std::string language;
+        /// The ISO 639 code of the devices that start in this language.
+        std::string systemLanguage;
+        /// For a script that only one face can show; without it every label keeps its own face.
+        std::optional<Typeface> font;
+        bool isBoldSupported = true;
+    };
+
+    static inline Handle<LocalizationController> instance;
+
+    /// The languages of assets/localization.csv.
+    static std::vector<LocalizedLanguage> ShippedLanguages();
+
+    /// The player store must be loaded before this is created.
+    explicit LocalizationController(std::string tableText, std::vector<LocalizedLanguage> languages = ShippedLanguages());
+
+    /// Builds the table and chooses the language: the player's, or else the device's, or else the default.
+    void Init();
+
+    /// A text without a translation comes back as it is.
+    std::string GetLocalizedWord(std::string_view defaultWord, int languageIndex) const;
+    std::string GetLocalizedWord(std::string_view defaultWord) const;
+    std::optional<Typeface> GetFont(int languageIndex) const { return localizedLanguages.at(languageIndex).font; }
+    std::optional<Typeface> GetCurrentFont() const { return GetFont(_currentLanguageIndex); }
+    bool IsCurrentFontSupportsBold() const { return localizedLanguages.at(_currentLanguageIndex).isBoldSupported; }
+    int GetCurrentLanguageIndex() const { return _currentLanguageIndex; }
+    void ChangeLanguage(int languageIndex);
+
+    const std::vector<LocalizedLanguage> localizedLanguages;
+    Signal<> OnChangeLanguage;
+
+private:
+    void OnCreate() override;
+    bool _IsOffered(int languageIndex) const;
+
+    std::string _localizationData;
+    LocalizationTable _table;
+    int _currentLanguageIndex = 0;
+};
+
+/// The text in the player's language, for building longer texts from translated pieces.
+std::string Localize(std::string_view defaultWord);
+
+}  // namespace tarnholt
