@@ -64,7 +64,7 @@ constexpr int LOCATION_4 = 627;
 constexpr int COLDWAR = 448;
 constexpr int INTENSE_WAR = 449;
 /// In ascending order.
-constexpr std::array ALL{LOCATION_1, LOCATION_2, COLDWAR, INTENSE_WAR, LOCATION_3, LOCATION_4};
+inline constexpr std::array ALL{LOCATION_1, LOCATION_2, COLDWAR, INTENSE_WAR, LOCATION_3, LOCATION_4};
 }  // namespace LocationIDs
 
 namespace AvatarIDs {
@@ -78,8 +78,8 @@ constexpr int SPY_GIRL = 348;
 constexpr int COMMANDO = 408;
 constexpr int TWIN_RIFLE = 685;
 /// In ascending order.
-constexpr std::array ALL{SOLDIER,     OFFICER,  SNIPER,   MACHINEGUNGUY, FLAMETHROWER,
-                         PARATROOPER, SPY_GIRL, COMMANDO, TWIN_RIFLE};
+inline constexpr std::array ALL{SOLDIER,     OFFICER,  SNIPER,   MACHINEGUNGUY, FLAMETHROWER,
+                                PARATROOPER, SPY_GIRL, COMMANDO, TWIN_RIFLE};
 }  // namespace AvatarIDs
 
 namespace BoosterPackItemIDs {
@@ -88,7 +88,7 @@ constexpr int PRODUCTION_2X = 106;
 constexpr int SHIELD = 107;
 constexpr int REINFORCEMENT = 658;
 /// In ascending order.
-constexpr std::array ALL{PRODUCTION_2X, SHIELD, ATTACK_2X, REINFORCEMENT};
+inline constexpr std::array ALL{PRODUCTION_2X, SHIELD, ATTACK_2X, REINFORCEMENT};
 }  // namespace BoosterPackItemIDs
 
 namespace SpinWheelIDs {
@@ -109,7 +109,7 @@ namespace CrateIDs {
 constexpr int MILITARY = 291;
 constexpr int LEGENDARY = 292;
 constexpr int BOOSTER = 535;
-constexpr std::array ALL{MILITARY, LEGENDARY, BOOSTER};
+inline constexpr std::array ALL{MILITARY, LEGENDARY, BOOSTER};
 }  // namespace CrateIDs
 
 namespace TutorialIDs {

@@ -32,6 +32,7 @@ void Main::OnCreate() {
     _items = std::make_unique<Items>();
     _store = std::make_unique<LocalStore>();
     Engine::instance->targetFrameRate = FRAME_RATE;
+    Screen::instance->SetSleepAllowed(false);
     _items->LoadConfigs(configObject, [this] {
         Log::Info("Items loaded");
         SetProgress(0.3f);

@@ -30,7 +30,7 @@ constexpr std::string_view CALENDAR_CYCLE = "daily_reward_cycle";
 constexpr std::string_view FACEBOOK_SUBSCRIBED = "facebook_subscribed";
 constexpr std::string_view YOUTUBE_SUBSCRIBED = "youtube_subscribed";
 constexpr std::string_view INSTAGRAM_SUBSCRIBED = "instagram_subscribed";
-constexpr std::array SOCIAL_FLAGS{FACEBOOK_SUBSCRIBED, YOUTUBE_SUBSCRIBED, INSTAGRAM_SUBSCRIBED};
+inline constexpr std::array SOCIAL_FLAGS{FACEBOOK_SUBSCRIBED, YOUTUBE_SUBSCRIBED, INSTAGRAM_SUBSCRIBED};
 constexpr std::string_view SHARED_APP = "shared_app";
 constexpr std::string_view RATED_APP = "rated_app";
 constexpr std::string_view VERSUS_CLICKED = "pvp_button_clicked";
