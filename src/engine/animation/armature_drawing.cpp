@@ -1,0 +1,57 @@
+#include <algorithm>
+#include <glm/common.hpp>
+#include <optional>
+
+#include "engine/animation/armature.h"
+#include "engine/animation/rig_library.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+
+namespace tarnholt {
+namespace {
+
+bool Shows(const PlacedBone& bone) { return bone.sprite != NO_SPRITE && bone.alpha > 0; }
+
+}  // namespace
+
+void Armature::Draw(Painter& painter, const DrawState& state) {
+    const RigLook& look = _Look();
+    const Affine artToScreen = state.toScreen * _ArtToLocal();
+    if (!painter.IsVisible(artToScreen.Apply(Rect{}.Grown({look.reach, look.reach})))) return;
+
+    _PlaceBones();
+    const Color figureColor = color.Faded(state.alpha);
+    for (const int index : _rig.drawOrder) {
+        const PlacedBone& bone = _placed[index];
+        if (!Shows(bone)) continue;
+        const Color boneColor = figureColor * _adjustments[index].tint.Faded(bone.alpha);
+        painter.DrawSprite(*look.sprites[bone.sprite], artToScreen * bone.transform, {boneColor});
+    }
+}
+
+Rect Armature::LocalBounds() {
+    _PlaceBones();
+    std::optional<Rect> bounds;
+    for (const PlacedBone& bone : _placed) {
+        if (!Shows(bone)) continue;
+        const Rect piece = (_ArtToLocal() * bone.transform).Apply(_Look().sprites[bone.sprite]->Bounds());
+        bounds = bounds ? Rect{glm::min(bounds->min, piece.min), glm::max(bounds->max, piece.max)} : piece;
+    }
+    return bounds.value_or(Rect{});
+}
+
+const RigLook& Armature::_Look() {
+    if (!_look) _look = &RigLibrary::instance->GetLook(_rig, _lookName);
+    return *_look;
+}
+
+void Armature::_PlaceBones() {
+    const Moment moment = _Now();
+    _placed.resize(_rig.bones.size());
+    for (int bone = 0; bone < std::ssize(_placed); ++bone) {
+        const int parent = _rig.bones[bone].parent;
+        _placed[bone] = (parent == NO_BONE ? PlacedBone{} : _placed[parent]).Carrying(_State(moment, bone));
+    }
+}
+
+}  // namespace tarnholt
