@@ -16,6 +16,10 @@ struct EngineOptions {
     std::filesystem::path dataFolder;
     /// A headless screen also means no sound and no contact with the desktop.
     ScreenOptions screen;
+    /// False leaves the save alone and holds the preferences in memory, for tools.
+    bool keepsSave = true;
+    /// Repeats the log on stderr.
+    bool echoLog = false;
     uint64_t seed = 0;
     /// Seconds since 1970; empty for the system's clock.
     std::function<double()> wallClock;
@@ -44,6 +48,9 @@ public:
 
     /// Steps and draws on the real clock until the player quits.
     void Run();
+    /// Gives the game its last chance to write, and returns whether the save is whole on the disk. An engine that is
+    /// destroyed without this, as after an exception, saves nothing of its unfinished frame.
+    bool Quit();
 
 private:
     struct Services;

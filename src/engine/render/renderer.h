@@ -24,6 +24,9 @@ public:
     Color color;
     /// In the world only. What has a higher order than a canvas is drawn over that canvas.
     int sortingOrder = 0;
+    /// In the world only: how far to either side of its origin it can draw, in world units. A renderer that states it
+    /// is dropped before the sort while it is out of view.
+    float reach = std::numeric_limits<float>::infinity();
 
     virtual void Draw(Painter& painter, const DrawState& state) = 0;
 };

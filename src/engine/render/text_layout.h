@@ -44,6 +44,9 @@ public:
     /// Some of the text did not fit even at its smallest size.
     bool IsCut() const { return _cut; }
 
+    /// The right end of the last line's top, from the top left of the first, y down.
+    Vec2 LastLineEnd() const;
+
     /// Where the text lies when it is aligned in `box` (y up).
     Rect Bounds(const Rect& box) const;
     void Draw(Painter& painter, const Rect& box, const Affine& toScreen, Color color) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/text_layout.h"
 #include "engine/scene/component.h"
 
 namespace tarnholt {
@@ -61,6 +62,11 @@ public:
 
 private:
     void Arrange() override;
+
+    std::string _measuredText;
+    TextStyle _measuredStyle;
+    float _measuredWidth = -1;
+    Vec2 _textSize{};
 };
 
 }  // namespace tarnholt

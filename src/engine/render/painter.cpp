@@ -1,0 +1,95 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite.h"
+#include "engine/render/texture_cache.h"
+
+namespace tarnholt {
+namespace {
+
+constexpr float HALF_OCTAVE = 1.41421356f;
+/// Art may be drawn this much larger than it was rasterised: enough for a button's bounce.
+constexpr float MOST_MAGNIFIED = 1.11f;
+
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+
+}  // namespace
+
+Painter::Painter(TextureCache& textures, DrawList& list, PixelSize size)
+    : _textures(textures), _list(list), _size(size), _clip{{}, size} {}
+
+void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, const Paint& paint) {
+    if (paint.color.a <= 0 || !IsVisible(toScreen.Apply(sprite.Bounds()))) return;
+    // Something stretched far along one axis, like a tracer, need not be rasterised that large along both.
+    const Vec2 scale = toScreen.Scale();
+    const float pixelsPerUnit = std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y));
+    DrawRegion(Resolve(sprite, pixelsPerUnit, paint.grey), sprite.Bounds(), toScreen, paint);
+}
+
+void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint) {
+    if (paint.color.a <= 0 || !IsVisible(toScreen.Apply(rect))) return;
+    const Pixel color = _VertexColor(paint.color, paint.glow);
+    const Rect& uv = region.uv;
+    const DrawList::Vertex corners[] = {
+        {toScreen.Apply(rect.min), color, uv.min},
+        {toScreen.Apply(Vec2{rect.max.x, rect.min.y}), color, {uv.max.x, uv.min.y}},
+        {toScreen.Apply(rect.max), color, uv.max},
+        {toScreen.Apply(Vec2{rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}},
+    };
+    DrawList::Batch& batch = _BatchFor(region.texture);
+    const int first = batch.vertexCount;
+    const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    _list.vertices.insert(_list.vertices.end(), std::begin(corners), std::end(corners));
+    _list.indices.insert(_list.indices.end(), std::begin(indices), std::end(indices));
+    batch.vertexCount += 4;
+    batch.indexCount += 6;
+}
+
+void Painter::FillRect(const Rect& rect, const Affine& toScreen, Color color) {
+    DrawRegion(Solid(), rect, toScreen, {color});
+}
+
+void Painter::DrawStrip(const TextureRegion& region, std::span<const PaintVertex> vertices, float glow) {
+    if (vertices.size() < 3 || _clip.IsEmpty()) return;
+    DrawList::Batch& batch = _BatchFor(region.texture);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        const PaintVertex& vertex = vertices[i];
+        _list.vertices.push_back({vertex.position, _VertexColor(vertex.color, glow), region.uv.At(vertex.share)});
+        const int index = batch.vertexCount++;
+        if (i < 2) continue;
+        _list.indices.insert(_list.indices.end(), {index - 2, index - 1, index});
+        batch.indexCount += 3;
+    }
+}
+
+TextureRegion Painter::Resolve(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+    return _textures.GetSprite(sprite, RasterScale(pixelsPerUnit), grey);
+}
+
+TextureRegion Painter::Solid() { return _textures.GetSolid(); }
+
+float Painter::RasterScale(float pixelsPerUnit) const {
+    const float needed = pixelsPerUnit / (_density * MOST_MAGNIFIED);
+    int octave = 0;
+    const float mantissa = std::frexp(needed > 0.1f ? std::min(needed, 1e4f) : 0.1f, &octave);
+    return std::ldexp(mantissa > 1 / HALF_OCTAVE ? _density : _density / HALF_OCTAVE, octave);
+}
+
+DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
+    auto& batches = _list.batches;
+    if (batches.empty() || batches.back().texture != texture || batches.back().clip != _clip) {
+        batches.push_back({texture, _clip, int(_list.vertices.size()), 0, int(_list.indices.size()), 0});
+    }
+    return batches.back();
+}
+
+Pixel Painter::_VertexColor(Color color, float glow) const {
+    if (_textures.IsPremultiplied()) {
+        const float alpha = Clamp01(color.a);
+        color = (color * alpha).WithAlpha(alpha * (1 - glow));
+    }
+    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+}
+
+}  // namespace tarnholt

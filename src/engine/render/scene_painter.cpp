@@ -1,0 +1,92 @@
+#include "engine/render/scene_painter.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/scene/scene_tree.h"
+#include "engine/ui/canvas.h"
+
+namespace tarnholt {
+namespace {
+
+constexpr int LAST_ORDER = std::numeric_limits<int>::max();
+
+DrawState StateOf(const GameObject& object, const DrawState& parent) {
+    return {parent.toScreen * object.LocalToParent(), parent.alpha * object.alpha};
+}
+
+}  // namespace
+
+void ScenePainter::PaintScreen(Painter& painter) {
+    _Gather(painter, Camera::main.Get());
+    for (const Canvas* canvas : _canvases) {
+        _PaintWorldUpTo(painter, canvas->sortingOrder);
+        painter.SetDensity(Canvas::PixelsPerUnit());
+        _PaintInTreeOrder(painter, canvas->Object(), {Canvas::ToScreen()});
+    }
+    _PaintWorldUpTo(painter, LAST_ORDER);
+}
+
+void ScenePainter::PaintWorld(Painter& painter, const Camera& camera) {
+    _Gather(painter, &camera);
+    _PaintWorldUpTo(painter, LAST_ORDER);
+}
+
+void ScenePainter::_Gather(Painter& painter, const Camera* camera) {
+    _canvases = Canvas::All();
+    _items.clear();
+    _order.clear();
+    _painted = 0;
+    if (!camera) return;
+
+    painter.SetBackground(camera->background);
+    const Affine toScreen = camera->WorldToScreen();
+    _pixelsPerUnit = toScreen.x.x;
+    _viewWidth = static_cast<float>(painter.Size().x);
+    _Gather(SceneTree::instance->Root(), {toScreen}, 0);
+    std::sort(_order.begin(), _order.end());
+}
+
+void ScenePainter::_Gather(const GameObject& object, const DrawState& parentState, float parentZ) {
+    const auto isThis = [&](const Canvas* canvas) { return &canvas->Object() == &object; };
+    if (object.alpha <= 0 || (object.size.x > 0 && std::any_of(_canvases.begin(), _canvases.end(), isThis))) return;
+
+    const DrawState state = StateOf(object, parentState);
+    const float z = parentZ + object.position.z;
+    const float pixelsOutside = std::max(-state.toScreen.origin.x, state.toScreen.origin.x - _viewWidth);
+    for (Renderer* renderer : object.Renderers()) {
+        if (!renderer->IsRunning() || pixelsOutside > renderer->reach * _pixelsPerUnit) continue;
+        _order.push_back({renderer->sortingOrder, -z, static_cast<uint32_t>(_items.size())});
+        _items.push_back({renderer, state});
+    }
+    for (const auto& child : object.Children()) {
+        if (child->IsActiveSelf()) _Gather(*child, state, z);
+    }
+}
+
+void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
+    painter.SetDensity(_pixelsPerUnit / SpriteRenderer::SCENERY_UNITS);
+    for (; _painted < _order.size() && _order[_painted].order <= order; ++_painted) {
+        const Item& item = _items[_order[_painted].item];
+        item.renderer->Draw(painter, item.state);
+    }
+}
+
+void ScenePainter::_PaintInTreeOrder(Painter& painter, const GameObject& object, const DrawState& parentState) {
+    if (!object.IsActiveSelf() || object.alpha <= 0) return;
+    const DrawState state = StateOf(object, parentState);
+    for (Renderer* renderer : object.Renderers()) {
+        if (renderer->IsRunning()) renderer->Draw(painter, state);
+    }
+
+    const Rect outerClip = painter.Clip();
+    if (object.clipsChildren) painter.SetClip(outerClip.Intersection(state.toScreen.Apply(object.LocalRect())));
+    if (!painter.Clip().IsEmpty()) {
+        for (const auto& child : object.Children()) _PaintInTreeOrder(painter, *child, state);
+    }
+    painter.SetClip(outerClip);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,181 @@
+#include "engine/render/texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/fonts.h"
+#include "engine/render/sprite.h"
+
+
+#include <stb_rect_pack.h>
+
+namespace tarnholt {
+namespace {
+
+constexpr int PAGE_SIDE = 4096;
+constexpr size_t MOST_PAGES = 3;
+/// Vector art of more pixels than this is scenery: drawn once or twice a frame, and soon replaced by other scenery.
+constexpr int LARGEST_SHARED_AREA = 400 * 400;
+constexpr int64_t IDLE_FRAMES = 600;
+
+SDL_BlendMode PremultipliedBlend() {
+    constexpr auto ONE = SDL_BLENDFACTOR_ONE, REST = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(ONE, REST, SDL_BLENDOPERATION_ADD, ONE, REST, SDL_BLENDOPERATION_ADD);
+}
+
+/// Repeats the outermost pixels once more, so that filtering at the edge never reaches a neighbour in the atlas.
+Bitmap Extruded(const Bitmap& bitmap) {
+    Bitmap padded = bitmap.Cropped({-1, -1}, bitmap.Size() + 2);
+    const PixelSize last = padded.Size() - 1;
+    for (int y = 1; y < last.y; ++y) {
+        padded.At(0, y) = padded.At(1, y);
+        padded.At(last.x, y) = padded.At(last.x - 1, y);
+    }
+    std::copy_n(&padded.At(0, 1), padded.Width(), &padded.At(0, 0));
+    std::copy_n(&padded.At(0, last.y - 1), padded.Width(), &padded.At(0, last.y));
+    return padded;
+}
+
+void Desaturate(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.Pixels()) pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
+}
+
+size_t BytesOf(SDL_Texture* texture) {
+    int width = 0, height = 0;
+    if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
+    return sizeof(Pixel) * width * height;
+}
+
+}  // namespace
+
+struct TextureCache::Page {
+    Page(Texture pageTexture, int side) : texture(std::move(pageTexture)), nodes(side) {
+        stbrp_init_target(&packer, side, side, nodes.data(), side);
+    }
+
+    Texture texture;
+    std::vector<stbrp_node> nodes;
+    stbrp_context packer{};
+};
+
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    _pageSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, PAGE_SIDE) : PAGE_SIDE;
+    _premultiplied = SDL_SetTextureBlendMode(_CreateTexture({1, 1}).get(), PremultipliedBlend()) == 0;
+}
+
+TextureCache::~TextureCache() = default;
+
+TextureRegion TextureCache::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+    const Vec2 size = sprite.Bounds().Size();
+    const float largest = static_cast<float>(_pageSide - 2) / std::max(size.x, size.y);
+    const float scale = std::min(sprite.IsVector() ? pixelsPerUnit : 1, largest);
+
+    if (_rasters.size() <= sprite._index) _rasters.resize(sprite._index + 1);
+    std::vector<Raster>& rasters = _rasters[sprite._index];
+    auto raster = std::find_if(rasters.begin(), rasters.end(),
+                               [&](const Raster& known) { return known.scale == scale && known.grey == grey; });
+    if (raster == rasters.end()) raster = rasters.insert(rasters.end(), _Rasterise(sprite, scale, grey));
+    raster->lastUsed = _frame;
+    return raster->region;
+}
+
+const TextureCache::Glyph& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
+    const uint64_t key = uint64_t(typeface) << 60 | uint64_t(outline) << 48 | uint64_t(pixelSize) << 32 | code;
+    const auto [entry, isNew] = _glyphs.try_emplace(key);
+    if (isNew) {
+        const GlyphPicture picture = Fonts::instance->Rasterise(typeface, code, pixelSize, outline);
+        if (!picture.bitmap.Pixels().empty()) {
+            entry->second = {_AddToAtlas(picture.bitmap), Rect::FromSize(picture.offset, picture.bitmap.Size())};
+        }
+    }
+    return entry->second;
+}
+
+TextureRegion TextureCache::GetSolid() {
+    if (!_solid.texture) _solid = _AddToAtlas(Bitmap({2, 2}, {255, 255, 255, 255}));
+    return _solid;
+}
+
+size_t TextureCache::Bytes() const {
+    size_t bytes = 0;
+    for (const auto& page : _pages) bytes += BytesOf(page->texture.get());
+    for (const auto& rasters : _rasters) {
+        for (const Raster& raster : rasters) bytes += BytesOf(raster.ownTexture.get());
+    }
+    return bytes;
+}
+
+void TextureCache::Trim() {
+    if (_pages.size() > MOST_PAGES) Clear();
+    if (++_frame % 60 != 0) return;
+    for (auto& rasters : _rasters) {
+        std::erase_if(rasters, [&](const Raster& raster) { return raster.ownTexture && _frame - raster.lastUsed > IDLE_FRAMES; });
+    }
+}
+
+void TextureCache::Clear() {
+    _rasters.clear();
+    _glyphs.clear();
+    _pages.clear();
+    _solid = {};
+}
+
+TextureCache::Raster TextureCache::_Rasterise(const Sprite& sprite, float scale, bool grey) {
+    const Vec2 size = sprite.Bounds().Size();
+    const int width = std::max(1, ToInt(std::round(size.x * scale)));
+    const float height = size.y * static_cast<float>(width) / size.x;
+    Bitmap bitmap = sprite.Rasterise(width);
+    if (!sprite.IsVector() && scale < 1) bitmap = bitmap.Resized({width, std::max(1, ToInt(height))});
+    if (grey) Desaturate(bitmap);
+
+    Raster raster{scale, grey, {}, nullptr, _frame};
+    // The bitmap's size is rounded up, so the art may end within its last row and column.
+    const Rect art{{}, {std::min(1.f, float(width) / bitmap.Width()), std::min(1.f, height / bitmap.Height())}};
+    const bool fitsPage = std::max(bitmap.Width(), bitmap.Height()) <= _pageSide - 2;
+    if (fitsPage && (!sprite.IsVector() || bitmap.Width() * bitmap.Height() <= LARGEST_SHARED_AREA)) {
+        raster.region = _AddToAtlas(bitmap).Part(art);
+    } else {
+        raster.ownTexture = _CreateTexture(bitmap.Size());
+        raster.region = {raster.ownTexture.get(), art};
+        _Upload(raster.ownTexture.get(), {}, std::move(bitmap));
+    }
+    return raster;
+}
+
+TextureRegion TextureCache::_AddToAtlas(const Bitmap& bitmap) {
+    stbrp_rect place{.w = bitmap.Width() + 2, .h = bitmap.Height() + 2};
+    if (_pages.empty() || !stbrp_pack_rects(&_pages.back()->packer, &place, 1)) {
+        _pages.push_back(std::make_unique<Page>(_CreateTexture({_pageSide, _pageSide}), _pageSide));
+        stbrp_pack_rects(&_pages.back()->packer, &place, 1);
+    }
+    SDL_Texture* texture = _pages.back()->texture.get();
+    _Upload(texture, {place.x, place.y}, Extruded(bitmap));
+    const auto side = static_cast<float>(_pageSide);
+    return {texture, Rect::FromSize(Vec2(place.x + 1, place.y + 1) / side, Vec2(bitmap.Size()) / side)};
+}
+
+TextureCache::Texture TextureCache::_CreateTexture(PixelSize size) {
+    Texture texture{SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
+                    SDL_DestroyTexture};
+    if (!texture) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture.get(), _premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+    return texture;
+}
+
+void TextureCache::_Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const {
+    if (_premultiplied) {
+        for (Pixel& pixel : bitmap.Pixels()) {
+            if (pixel.a == 255) continue;
+            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255), pixel.a};
+        }
+    }
+    const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
+    SDL_UpdateTexture(texture, &area, bitmap.Pixels().data(), bitmap.Width() * int{sizeof(Pixel)});
+}
+
+}  // namespace tarnholt

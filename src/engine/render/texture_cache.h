@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/painter.h"
+#include "engine/render/text_layout.h"
+
+struct SDL_Renderer;
+
+namespace tarnholt {
+
+/// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
+/// large atlas pages, so that a battle is a few batches; a big picture has a texture of its own, which goes when it has
+/// not been drawn for a while.
+class TextureCache {
+public:
+    struct Glyph {
+        TextureRegion region;
+        /// In pixels from the pen, y down; empty for a blank.
+        Rect box;
+    };
+
+    explicit TextureCache(SDL_Renderer* renderer);
+    ~TextureCache();
+
+    TextureRegion GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey);
+    const Glyph& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
+    TextureRegion GetSolid();
+
+    /// Colours are multiplied by their alpha wherever the device can blend them so.
+    bool IsPremultiplied() const { return _premultiplied; }
+    size_t Bytes() const;
+
+    /// Between frames only: these invalidate regions.
+    void Trim();
+    void Clear();
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    struct Page;
+    struct Raster {
+        float scale;
+        bool grey;
+        TextureRegion region;
+        std::shared_ptr<SDL_Texture> ownTexture;
+        int64_t lastUsed;
+    };
+
+    Raster _Rasterise(const Sprite& sprite, float scale, bool grey);
+    TextureRegion _AddToAtlas(const Bitmap& bitmap);
+    Texture _CreateTexture(PixelSize size);
+    void _Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const;
+
+    SDL_Renderer* _renderer;
+    int _pageSide;
+    bool _premultiplied = true;
+    int64_t _frame = 0;
+    std::vector<std::unique_ptr<Page>> _pages;
+    /// By the sprite's index.
+    std::vector<std::vector<Raster>> _rasters;
+    std::unordered_map<uint64_t, Glyph> _glyphs;
+    TextureRegion _solid;
+};
+
+}  // namespace tarnholt

@@ -1,0 +1,109 @@
+#include "engine/scene/scene_tree.h"
+
+#include <algorithm>
+
+#include "engine/time/scheduler.h"
+
+namespace tarnholt {
+namespace {
+
+int DepthOf(const GameObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
+
+}  // namespace
+
+SceneTree::SceneTree() : _scheduler(std::make_unique<Scheduler>()), _root(std::make_unique<GameObject>("Root")) {
+    instance = this;
+    _root->SetActive(true);
+}
+
+SceneTree::~SceneTree() {
+    _root->SetActive(false);
+    // Newest first: what was kept across scenes came first, and the scene may rely on it.
+    for (auto child = _root->Children().rbegin(); child != _root->Children().rend(); ++child) (*child)->Destroy();
+    _DestroyPending();
+}
+
+void SceneTree::RunFrame() {
+    for (size_t phase = 0; phase < PHASE_COUNT; ++phase) _Compact(Phase(phase));
+
+    for (; _fixedTime + Time::FIXED_STEP <= Time::Now(); _fixedTime += Time::FIXED_STEP) {
+        _Run(Phase::FIXED_UPDATE, &Component::FixedUpdate);
+    }
+    _Run(Phase::UPDATE, &Component::Update);
+    _scheduler->ResumeDue();
+    _Run(Phase::LATE_UPDATE, &Component::LateUpdate);
+    _scheduler->ResumeAtEndOfFrame();
+    _RunStarts();
+    _DestroyPending();
+    _RunStarts();
+    ArrangeLayouts();
+}
+
+void SceneTree::ArrangeLayouts() {
+    std::vector<std::pair<int, Component*>> layouts;
+    for (Component* component : _phases[size_t(Phase::ARRANGE)]) {
+        if (component) layouts.emplace_back(DepthOf(component->Object()), component);
+    }
+    std::stable_sort(layouts.begin(), layouts.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [depth, component] : layouts) component->Arrange();
+}
+
+void SceneTree::_Enlist(Component& component, Phase phase) {
+    auto& list = _phases[size_t(phase)];
+    component._phaseSlots[size_t(phase)] = static_cast<int>(list.size());
+    list.push_back(&component);
+}
+
+// Leaves a hole, so that a phase that is running keeps its places.
+void SceneTree::_Delist(Component& component, Phase phase) {
+    const int slot = std::exchange(component._phaseSlots[size_t(phase)], Component::UNLISTED);
+    if (slot >= 0) _phases[size_t(phase)][slot] = nullptr;
+}
+
+void SceneTree::_Compact(Phase phase) {
+    auto& list = _phases[size_t(phase)];
+    auto kept = std::find(list.begin(), list.end(), nullptr);
+    for (auto entry = kept; entry != list.end(); ++entry) {
+        if (!*entry) continue;
+        (*entry)->_phaseSlots[size_t(phase)] = static_cast<int>(kept - list.begin());
+        *kept++ = *entry;
+    }
+    list.erase(kept, list.end());
+}
+
+// What is enabled during a phase has not been started yet, so it joins that phase in the next frame.
+void SceneTree::_Run(Phase phase, void (Component::*call)()) {
+    _RunStarts();
+    const auto& list = _phases[size_t(phase)];
+    for (size_t i = 0, count = list.size(); i < count; ++i) {
+        if (list[i]) (list[i]->*call)();
+    }
+}
+
+void SceneTree::_RunStarts() {
+    auto& list = _phases[size_t(Phase::START)];
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]) list[i]->_Start();
+    }
+    list.clear();
+}
+
+void SceneTree::_DestroyPending() {
+    for (size_t i = 0; i < _doomed.size(); ++i) {
+        GameObject* object = _doomed[i].Get();
+        if (!object) continue;
+
+        object->SetActive(false);
+        std::vector<Component*> components;
+        object->_CollectComponents(components);
+        for (Component* component : components) {
+            if (component->_created) component->OnDestroy();
+        }
+        // A callback may have woken it again, and nothing that is running may be deleted.
+        object->SetActive(false);
+        object->_Detach();
+    }
+    _doomed.clear();
+}
+
+}  // namespace tarnholt
