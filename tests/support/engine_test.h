@@ -7,6 +7,7 @@
 
 #include "engine/engine.h"
 #include "engine/scene/component.h"
+#include "support/temp_folder.h"
 
 namespace tarnholt {
 
@@ -30,7 +31,8 @@ protected:
     /// Quits, and starts a new engine on the same data folder.
     void RestartEngine();
 
-    std::filesystem::path dataFolder;
+    TempFolder folder;
+    std::filesystem::path dataFolder = folder.path;
     /// Runs with the frames; a test may move it.
     double wallClock = WALL_START;
     std::unique_ptr<Engine> engine;

@@ -7,10 +7,22 @@ namespace tarnholt {
 
 std::optional<Key> KeyFromName(std::string_view name) {
     static constexpr std::pair<std::string_view, Key> NAMES[] = {
-        {"space", Key::SPACE},   {"escape", Key::BACK},  {"back", Key::BACK},           {"ac back", Key::BACK},
-        {"enter", Key::ENTER},   {"return", Key::ENTER}, {"keypad enter", Key::ENTER},  {"backspace", Key::BACKSPACE},
-        {"delete", Key::DELETE}, {"left", Key::LEFT},    {"right", Key::RIGHT},         {"up", Key::UP},
-        {"down", Key::DOWN},     {"home", Key::HOME},    {"end", Key::END},             {"f8", Key::F8},
+        {"space", Key::SPACE},
+        {"escape", Key::BACK},
+        {"back", Key::BACK},
+        {"ac back", Key::BACK},
+        {"enter", Key::ENTER},
+        {"return", Key::ENTER},
+        {"keypad enter", Key::ENTER},
+        {"backspace", Key::BACKSPACE},
+        {"delete", Key::DELETE},
+        {"left", Key::LEFT},
+        {"right", Key::RIGHT},
+        {"up", Key::UP},
+        {"down", Key::DOWN},
+        {"home", Key::HOME},
+        {"end", Key::END},
+        {"f8", Key::F8},
         {"paste", Key::PASTE},
     };
     std::string lower(name);
@@ -25,8 +37,9 @@ std::optional<Key> KeyFromName(std::string_view name) {
 
 bool Input::WasPressed(Key key) const {
     if (_editingThisFrame && key != Key::F8) return false;
-    return std::any_of(_typing.begin(), _typing.end(),
-                       [key](const InputEvent& event) { return event.type == InputEvent::Type::KEY && event.key == key; });
+    return std::any_of(_typing.begin(), _typing.end(), [key](const InputEvent& event) {
+        return event.type == InputEvent::Type::KEY && event.key == key;
+    });
 }
 
 void Input::Update() {
@@ -53,8 +66,8 @@ bool Input::_Apply(const InputEvent& event) {
         return true;
     }
 
-    const auto pointer =
-        std::find_if(_pointers.begin(), _pointers.end(), [&](const Pointer& known) { return known.id == event.pointer; });
+    const auto pointer = std::find_if(_pointers.begin(), _pointers.end(),
+                                      [&](const Pointer& known) { return known.id == event.pointer; });
     if (pointer == _pointers.end()) {
         if (event.type == Type::POINTER_DOWN) _pointers.push_back({event.pointer, event.position, true});
         _position = event.position;

@@ -18,7 +18,8 @@ Affine Camera::WorldToScreen() const {
 Rect Camera::VisibleRect() const { return WorldToScreen().Inverse().Apply(Rect{{}, ViewSize()}); }
 
 Bitmap Camera::Render() const {
-    return Screen::instance->Capture(ViewSize(), [this](Painter& painter) { ScenePainter().PaintWorld(painter, *this); });
+    return Screen::instance->Capture(ViewSize(),
+                                     [this](Painter& painter) { ScenePainter().PaintWorld(painter, *this); });
 }
 
 void Camera::OnEnable() {

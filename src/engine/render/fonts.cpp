@@ -73,7 +73,8 @@ float Fonts::Advance(Typeface typeface, char32_t code) {
 }
 
 float Fonts::Kerning(Typeface typeface, char32_t left, char32_t right) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_Open(typeface).measuring.get(), left, right)) / MEASURING_SIZE;
+    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_Open(typeface).measuring.get(), left, right)) /
+           MEASURING_SIZE;
 }
 
 GlyphPicture Fonts::Rasterise(Typeface typeface, char32_t code, int pixelSize, int outline) {

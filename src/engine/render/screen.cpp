@@ -36,7 +36,8 @@ void StartVideo(bool headless) {
 
 SDL_Rect ToWholePixels(const Rect& rect) {
     const auto whole = [](float value) { return ToInt(std::round(value)); };
-    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x), whole(rect.max.y) - whole(rect.min.y)};
+    return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
+            whole(rect.max.y) - whole(rect.min.y)};
 }
 
 void Unpremultiply(Bitmap& bitmap) {
@@ -101,8 +102,9 @@ void Screen::Submit(const DrawList& list) {
         const SDL_Rect clip = ToWholePixels(batch.clip);
         if (SDL_RectEmpty(&clip)) continue;
         SDL_RenderSetClipRect(_renderer, &clip);
-        SDL_RenderGeometry(_renderer, batch.texture, reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]),
-                           batch.vertexCount, &list.indices[batch.firstIndex], batch.indexCount);
+        SDL_RenderGeometry(_renderer, batch.texture,
+                           reinterpret_cast<const SDL_Vertex*>(&list.vertices[batch.firstVertex]), batch.vertexCount,
+                           &list.indices[batch.firstIndex], batch.indexCount);
     }
 }
 
@@ -110,12 +112,14 @@ void Screen::Present() { SDL_RenderPresent(_renderer); }
 
 Bitmap Screen::Capture(PixelSize size, const std::function<void(Painter&)>& paint) {
     const DrawList& list = Record(size, paint);
-    SDL_Texture* target = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    SDL_Texture* target =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!target || SDL_SetRenderTarget(_renderer, target) != 0) Fail("cannot draw into a texture");
     Submit(list);
 
     Bitmap picture(size);
-    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(), size.x * int{sizeof(Pixel)});
+    SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.Pixels().data(),
+                         size.x * int{sizeof(Pixel)});
     SDL_SetRenderTarget(_renderer, nullptr);
     SDL_DestroyTexture(target);
     Unpremultiply(picture);

@@ -52,7 +52,8 @@ SpriteLibrary::~SpriteLibrary() = default;
 
 const Sprite* SpriteLibrary::Find(std::string_view name) {
     if (const auto loaded = _loaded.find(name); loaded != _loaded.end()) return loaded->second;
-    if (const auto source = _sources.find(name); source != _sources.end()) return &_AddSvg(source->first, source->second());
+    if (const auto source = _sources.find(name); source != _sources.end())
+        return &_AddSvg(source->first, source->second());
     if (name.ends_with(".png")) return _FindPng(std::string(name));
     const auto full = _shortNames.find(name);
     return full != _shortNames.end() && full->second != name ? Find(full->second) : nullptr;

@@ -20,8 +20,9 @@ std::optional<Bitmap> TakeSurface(SDL_Surface* surface) {
 }
 
 SDL_Surface* WrapInSurface(const Bitmap& bitmap) {
-    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(), bitmap.Height(),
-                                              32, bitmap.Width() * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+    return SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(bitmap.Pixels().data()), bitmap.Width(),
+                                              bitmap.Height(), 32, bitmap.Width() * int{sizeof(Pixel)},
+                                              SDL_PIXELFORMAT_RGBA32);
 }
 
 }  // namespace tarnholt

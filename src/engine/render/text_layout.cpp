@@ -35,7 +35,8 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
     const Vec2 limit{box.x > 0 ? box.x * SLACK : NO_LIMIT, box.y > 0 ? box.y * SLACK : NO_LIMIT};
     const float smallest = style.minSize > 0 ? std::min(style.minSize, style.size) : style.size;
     const auto widest = [this] {
-        return std::max_element(_lines.begin(), _lines.end(), [](auto& a, auto& b) { return a.width < b.width; })->width;
+        return std::max_element(_lines.begin(), _lines.end(), [](auto& a, auto& b) { return a.width < b.width; })
+            ->width;
     };
 
     for (;; _fontSize = std::max(smallest, _fontSize * SHRINK_STEP)) {
@@ -66,7 +67,8 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen,
     const float rasterScale = painter.RasterScale(scale);
     const int pixelSize = std::clamp(ToInt(std::round(_fontSize * rasterScale)), 1, LARGEST_GLYPH);
     // Upright text at its natural size is copied pixel for pixel.
-    const bool crisp = toScreen.x.y == 0 && std::abs(toScreen.x.x - rasterScale) < 0.001f && toScreen.y.y == -toScreen.x.x;
+    const bool crisp =
+        toScreen.x.y == 0 && std::abs(toScreen.x.x - rasterScale) < 0.001f && toScreen.y.y == -toScreen.x.x;
     const float unitsPerPixel = _fontSize / static_cast<float>(pixelSize);
     Affine glyphToScreen = crisp ? Affine{} : toScreen * Affine::Scaling({unitsPerPixel, -unitsPerPixel});
 
@@ -138,7 +140,8 @@ void TextLayout::_Cut(Vec2 room) {
     for (Line& line : _lines) {
         const bool goesOn = &line == &_lines.back() && _lines.size() < lineCount;
         if (line.width <= room.x && !goesOn) continue;
-        for (; !line.glyphs.empty() && line.width + mark > room.x; line.glyphs.pop_back()) line.width = line.glyphs.back().x;
+        for (; !line.glyphs.empty() && line.width + mark > room.x; line.glyphs.pop_back())
+            line.width = line.glyphs.back().x;
         line.glyphs.push_back({ELLIPSIS, line.width});
         line.width += mark;
         _cut = true;

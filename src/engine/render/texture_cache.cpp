@@ -1,15 +1,13 @@
 #include "engine/render/texture_cache.h"
 
 #include <SDL.h>
+#include <stb_rect_pack.h>
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "engine/render/fonts.h"
 #include "engine/render/sprite.h"
-
-
-#include <stb_rect_pack.h>
 
 namespace tarnholt {
 namespace {
@@ -39,7 +37,8 @@ Bitmap Extruded(const Bitmap& bitmap) {
 }
 
 void Desaturate(Bitmap& bitmap) {
-    for (Pixel& pixel : bitmap.Pixels()) pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
+    for (Pixel& pixel : bitmap.Pixels())
+        pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
 }
 
 size_t BytesOf(SDL_Texture* texture) {
@@ -113,7 +112,8 @@ void TextureCache::Trim() {
     if (_pages.size() > MOST_PAGES) Clear();
     if (++_frame % 60 != 0) return;
     for (auto& rasters : _rasters) {
-        std::erase_if(rasters, [&](const Raster& raster) { return raster.ownTexture && _frame - raster.lastUsed > IDLE_FRAMES; });
+        std::erase_if(
+            rasters, [&](const Raster& raster) { return raster.ownTexture && _frame - raster.lastUsed > IDLE_FRAMES; });
     }
 }
 
@@ -171,7 +171,8 @@ void TextureCache::_Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap
     if (_premultiplied) {
         for (Pixel& pixel : bitmap.Pixels()) {
             if (pixel.a == 255) continue;
-            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255), pixel.a};
+            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
+                     uint8_t(pixel.b * pixel.a / 255), pixel.a};
         }
     }
     const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};

@@ -19,9 +19,7 @@ float OutBounce(float t) {
     return u < 2.5f ? hop(2.25f, 1.f / 16) : hop(2.625f, 1.f / 64);
 }
 
-float InOut(float t, float power) {
-    return t < 0.5f ? std::pow(2 * t, power) / 2 : 1 - std::pow(2 - 2 * t, power) / 2;
-}
+float InOut(float t, float power) { return t < 0.5f ? std::pow(2 * t, power) / 2 : 1 - std::pow(2 - 2 * t, power) / 2; }
 
 template <typename Value, typename Set>
 Routine TweenObject(Component& owner, GameObject& object, Value from, Value to, TweenOptions options, Set set) {

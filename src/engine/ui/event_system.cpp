@@ -73,7 +73,8 @@ void EventSystem::Update() {
         if (pointer.releasedThisFrame) _Release(pointer);
     }
     if (input.Wheel() != Vec2{}) {
-        OfferUpward(HitTest(input.PointerPosition()), [&](PointerHandler& handler) { return handler.OnWheel(input.Wheel()); });
+        OfferUpward(HitTest(input.PointerPosition()),
+                    [&](PointerHandler& handler) { return handler.OnWheel(input.Wheel()); });
     }
 }
 

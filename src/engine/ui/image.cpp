@@ -35,13 +35,16 @@ struct Stencil {
 
     /// A fan of up to eight triangles, each to a corner or to the middle of a side.
     void DrawSector(const Rect& rect, const Rect& shares, float amount) const {
-        const auto vertex = [&](Vec2 at) { return PaintVertex{toScreen.Apply(rect.At(at)), shares.At(at), paint.color}; };
+        const auto vertex = [&](Vec2 at) {
+            return PaintVertex{toScreen.Apply(rect.At(at)), shares.At(at), paint.color};
+        };
         const auto rim = [&](float turns) {
             const Vec2 way = DirectionOf(turns * 360 - 90);
             return vertex(0.5f + way / (2 * std::max(std::abs(way.x), std::abs(way.y))));
         };
         for (int eighth = 0; eighth < amount * 8; ++eighth) {
-            const PaintVertex triangle[] = {vertex({0.5f, 0.5f}), rim(eighth / 8.f), rim(std::min(amount, (eighth + 1) / 8.f))};
+            const PaintVertex triangle[] = {vertex({0.5f, 0.5f}), rim(eighth / 8.f),
+                                            rim(std::min(amount, (eighth + 1) / 8.f))};
             painter.DrawStrip(region, triangle, paint.glow);
         }
     }
