@@ -42,8 +42,10 @@ private:
     void Update() override;
     Sequence _WaitAndFire();
     void _Launch();
+    Vec3 _PointAt(float x) const;
+    void _TurnAlong(Vec3 step);
     void OnArrived();
-    void _Explode();
+    void _RestThrower() const;
     void _ShowInFlight(bool shown);
     void _EnableTrails(bool enabled);
     bool _IsShooterOnField() const;

@@ -45,6 +45,8 @@ private:
         /// Seconds from its last shot until it is gone.
         float leaveTime;
     };
+    static constexpr AirRun STRAFING_RUN{.lead = 2, .length = 4, .leaveTime = 2};
+    static constexpr AirRun BOMBING_RUN{.lead = 2, .length = 8, .leaveTime = 3};
 
     void _CheckAttackConditions();
     void UpdateAttackForUnit();

@@ -46,6 +46,10 @@ public:
     Vec3 FigurePosition() const;
     /// The muzzle in the world; the middle of a figure that has none.
     Vec3 GunPosition() const;
+    /// Turns the gun of a skeletal figure that has one.
+    void SetGunTarget(const GameObject& target);
+    /// From the unit's origin to the place that its overlays are measured from.
+    Vec2 OverlayOffset() const;
 
 private:
     static constexpr float _randomYPosParameter = 0.4f;

@@ -7,6 +7,7 @@
 
 namespace tarnholt {
 
+class AudioClip;
 class AudioSource;
 class SceneItemBaseCtrl;
 
@@ -43,11 +44,12 @@ private:
     void _OnArrived();
     bool _PassesTrench(int trenchIndex) const;
     void _PassTrench(int trenchIndex);
-    void _WalkOn();
+    bool _IsWalkSoundPlaying() const;
     void _PlantTimeBomb();
 
     SceneItemBaseCtrl* _parent = nullptr;
     Handle<AudioSource> walkSound;
+    const AudioClip* _walkClip = nullptr;
     float _speed = 0;
     Vec3 _targetPosition{};
     /// What was merely put down at the end of the path, or beyond it, decides no battle.

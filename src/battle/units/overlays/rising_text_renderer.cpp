@@ -1,0 +1,60 @@
+#include "battle/units/overlays/rising_text_renderer.h"
+
+#include "engine/base/random.h"
+#include "engine/render/painter.h"
+#include "engine/render/sprite.h"
+
+namespace tarnholt {
+
+namespace {
+
+constexpr TextStyle STYLE{.size = 0.14f, .minSize = 0, .outline = 0.12f};
+constexpr float ICON_SIZE = 0.16f;
+constexpr Rect EXTENT{{-0.6f, -0.2f}, {0.6f, 0.8f}};
+
+constexpr float RISE = 0.55f;
+constexpr float DRIFT = 0.22f;
+constexpr float TILT = 9;
+// Shares of the text's time.
+constexpr float POP_END = 0.08f;
+constexpr float FADE_START = 0.4f;
+constexpr float POP_SCALE = 1.4f;
+constexpr float END_SCALE = 0.8f;
+
+}  // namespace
+
+void RisingTextRenderer::Show(std::string text, float seconds) {
+    if (text != _text) _layout.reset();
+    _text = std::move(text);
+    _startTime = Time::Now();
+    _seconds = seconds;
+    _lean = Random::Cosmetic().Float(-1, 1);
+}
+
+void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
+    if (_seconds <= 0 || !painter.IsVisible(state.toScreen.Apply(EXTENT))) return;
+    if (!_layout) _layout.emplace(_text, STYLE, Vec2{});
+
+    const float progress = Clamp01(static_cast<float>(Time::Now() - _startTime) / _seconds);
+    const float remaining = Clamp01((1 - progress) / (1 - FADE_START));
+    const float alpha = state.alpha * remaining * remaining;
+    const Affine toScreen = state.toScreen * _Motion(progress);
+    _layout->Draw(painter, Rect::Around({}, _layout->Size()), toScreen, color.Faded(alpha));
+    if (icon) _DrawIcon(painter, toScreen, alpha);
+}
+
+Affine RisingTextRenderer::_Motion(float progress) const {
+    const float left = 1 - progress;
+    const float travelled = 1 - left * left * left;
+    const float scale = Lerp(POP_SCALE, Lerp(1.f, END_SCALE, progress), Clamp01(progress / POP_END));
+    return Affine::Compose({_lean * DRIFT * travelled, RISE * travelled}, -_lean * TILT, {scale, scale});
+}
+
+void RisingTextRenderer::_DrawIcon(Painter& painter, const Affine& toScreen, float alpha) const {
+    const float scale = ICON_SIZE / icon->Bounds().Size().y;
+    const Affine place = Affine::Compose({-(_layout->Size().x + ICON_SIZE) / 2, 0}, 0, {scale, -scale});
+    const Affine centered = Affine::Translation(-icon->Bounds().Center());
+    painter.DrawSprite(*icon, toScreen * place * centered, {WHITE.WithAlpha(alpha)});
+}
+
+}  // namespace tarnholt

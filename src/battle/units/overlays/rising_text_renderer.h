@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/renderer.h"
+#include "engine/render/text_layout.h"
+
+namespace tarnholt {
+
+class Sprite;
+
+/// Draws a text that pops out, drifts upward and fades. A battle shows hundreds at once, so the motion follows from the
+/// text's age and it is only typeset when somebody can see it.
+class RisingTextRenderer : public Renderer {
+public:
+    /// Shown to the left of the text; may be null.
+    const Sprite* icon = nullptr;
+
+    void Show(std::string text, float seconds);
+    const std::string& text() const { return _text; }
+
+    void Draw(Painter& painter, const DrawState& state) override;
+
+private:
+    Affine _Motion(float progress) const;
+    void _DrawIcon(Painter& painter, const Affine& toScreen, float alpha) const;
+
+    std::string _text;
+    std::optional<TextLayout> _layout;
+    double _startTime = 0;
+    float _seconds = 0;
+    /// From -1 to 1: fans out the numbers of a burst.
+    float _lean = 0;
+};
+
+}  // namespace tarnholt
