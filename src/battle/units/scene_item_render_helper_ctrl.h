@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "core/enums.h"
 #include "engine/scene/component.h"
 
 namespace tarnholt {
 
+class MachineGunCtrl;
 class SceneItemBaseCtrl;
 class SceneItemPrefabCtrl;
 class SceneItemSpriteCtrl;
@@ -49,17 +52,22 @@ public:
     /// Turns the gun of a skeletal figure that has one.
     void SetGunTarget(const GameObject& target);
     /// From the unit's origin to the place that its overlays are measured from.
-    Vec2 OverlayOffset() const;
+    Vec2 OverlayOffset();
 
 private:
     static constexpr float _randomYPosParameter = 0.4f;
 
     void _TakeFigure();
     void _RandomizePosition();
-    Sequence _FadeOut(float seconds);
+    float _MeasureOverlayLift() const;
+    template <typename Call>
+    void _WithFigure(Call call) const;
 
     SceneItemBaseCtrl* _parent = nullptr;
     Data::State _currentState = Data::State::IDLE;
+    Handle<MachineGunCtrl> _machineGun;
+    /// Measured once, so that the overlays hold still while the figure moves.
+    std::optional<float> _overlayLift;
     Routine _fade;
 };
 

@@ -28,7 +28,7 @@ void SceneItemUIHelperCtrl::Init() {
 }
 
 void SceneItemUIHelperCtrl::Unload() {
-    while (!UIContainer->Children().empty()) UIContainer->Children().back()->Get<SceneItemUICtrl>()->Return();
+    for (SceneItemUICtrl* overlay : UIContainer->GetAllInChildren<SceneItemUICtrl>()) overlay->Return();
     _healthBar = nullptr;
 }
 

@@ -7,7 +7,7 @@
 
 namespace tarnholt {
 
-class AudioClip;
+struct AudioClip;
 class AudioSource;
 class SceneItemBaseCtrl;
 
