@@ -1,5 +1,6 @@
 #include "battle/units/overlays/overlay_templates.h"
 
+#include "battle/draw_order.h"
 #include "battle/units/overlays/health_bar_prefab_ctrl.h"
 #include "battle/units/overlays/raising_text_prefab_ctrl.h"
 #include "battle/units/overlays/rising_text_renderer.h"
@@ -10,15 +11,11 @@ namespace tarnholt {
 
 namespace {
 
-// Over the field and its effects, under the HUD.
-constexpr int BAR_ORDER = 500;
-constexpr int TEXT_ORDER = 501;
-
 Image& AddBarPiece(GameObject& object, std::string_view sprite, float border) {
     auto& image = object.Add<Image>(sprite, Image::Mode::SLICED);
     image.border = border;
     image.borderScale = 1 / SpriteRenderer::FIGURE_UNITS;
-    image.sortingOrder = BAR_ORDER;
+    image.sortingOrder = DrawOrder::HEALTH_BARS;
     return image;
 }
 
@@ -32,7 +29,7 @@ void BuildHealthBar(GameObject& root) {
 void BuildRaisingText(GameObject& root) {
     auto& raisingText = root.Add<RaisingTextPrefabCtrl>();
     raisingText.Text = &root.Add<RisingTextRenderer>();
-    raisingText.Text->sortingOrder = TEXT_ORDER;
+    raisingText.Text->sortingOrder = DrawOrder::RISING_TEXTS;
 }
 
 }  // namespace
