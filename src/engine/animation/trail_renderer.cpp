@@ -29,7 +29,6 @@ TrailStyle TrailStyle::Read(const Json& node) {
 
 void TrailRenderer::LateUpdate() {
     std::erase_if(_points, [this](const Point& point) { return _Progress(point) >= 1; });
-    if (!emitting) return;
 
     const Affine toWorld = Object().LocalToWorld();
     const float spacing = _style.spacing * Length(toWorld.x);

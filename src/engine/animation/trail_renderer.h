@@ -27,9 +27,6 @@ class TrailRenderer : public Renderer {
 public:
     explicit TrailRenderer(TrailStyle style) : _style(std::move(style)) {}
 
-    /// While false no points are added, and those that there are fade.
-    bool emitting = true;
-
     void Draw(Painter& painter, const DrawState& state) override;
 
 private:
