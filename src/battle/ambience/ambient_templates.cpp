@@ -31,7 +31,8 @@ GameObject& BuildBird(GameObject& root) {
     };
     Animator& wings = bird.Container->Add<Animator>();
     wings.defaultClip = "fly";
-    wings.AddClip("fly", {.duration = WING_BEAT_TIME.Draw(Random::Cosmetic()), .apply = beat, .loop = true, .onEnd = {}});
+    wings.AddClip("fly",
+                  {.duration = WING_BEAT_TIME.Draw(Random::Cosmetic()), .apply = beat, .loop = true, .onEnd = {}});
     return root;
 }
 
@@ -50,13 +51,15 @@ GameObject& BuildSmoke(GameObject& root) {
 
 }  // namespace
 
-std::vector<Prefab<GameObject>> AmbientTemplates() {
-    return {
+Prefab<GameObject> GetDynamicsItemPrefabByName(std::string_view name) {
+    const Prefab<GameObject> templates[] = {
         {"BirdItem", BuildBird},
         {"RainItem", [](GameObject& root) -> GameObject& { return BuildWeather(root, "Rain"); }},
         {"LeafItem", [](GameObject& root) -> GameObject& { return BuildWeather(root, "Leaves"); }},
         {"SmokeItem", BuildSmoke},
     };
+    const auto* found = std::ranges::find(templates, name, &Prefab<GameObject>::name);
+    return found != std::end(templates) ? *found : Prefab<GameObject>{};
 }
 
 }  // namespace tarnholt

@@ -1,12 +1,12 @@
 #include "battle/ambience/dynamics_helper_ctrl.h"
 
 #include "battle/ambience/ambient_items.h"
+#include "battle/ambience/scenery.h"
 #include "battle/controller/scene_controller.h"
 #include "battle/stage/stage_item_base_ctrl.h"
 #include "core/sound/sound_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/random.h"
-#include "engine/scene/prefab.h"
 
 namespace tarnholt {
 namespace {
@@ -48,8 +48,7 @@ void DynamicsHelperCtrl::UnloadMission() {
 }
 
 GameObject& DynamicsHelperCtrl::CreateDynamicItem(std::string_view name) {
-    SceneController& scene = *SceneController::instance;
-    GameObject& item = scene.GetDynamicsItemPrefabByName(name)->Instantiate(*scene.stage->Art);
+    GameObject& item = GetDynamicsItemPrefabByName(name).Instantiate(*SceneController::instance->stage->Art);
     instances.emplace_back(&item);
     return item;
 }

@@ -98,6 +98,10 @@ struct ParticleEmitter::View {
     }
 };
 
+ParticleEmitter::ParticleEmitter(std::shared_ptr<const ParticleSet> particles) : _particles(std::move(particles)) {
+    reach = _particles->reach;
+}
+
 void ParticleEmitter::Play() {
     _startTime = Time::Now();
     _seed = Random::Cosmetic().Next();
@@ -111,6 +115,8 @@ void ParticleEmitter::SetStartSpeed(float speed) { _ChangeStartValues().speed = 
 void ParticleEmitter::SetStartLifetime(float seconds) { _ChangeStartValues().lifetime = seconds; }
 
 ParticleEmitter::StartValues& ParticleEmitter::_ChangeStartValues() {
+    // Start values can carry particles past the bounds that their styles give.
+    reach = std::numeric_limits<float>::infinity();
     const double age = Time::Now() - _startTime;
     if (_startValues.empty() || _startValues.back().since < age) {
         _startValues.push_back(_StartValuesAt(age));
@@ -132,11 +138,6 @@ void ParticleEmitter::Draw(Painter& painter, const DrawState& state) {
     const float scale = Length(toScreen.x);
     const double age = Time::Now() - _startTime;
     if (scale == 0) return;
-    // Start values can carry particles past the bounds that their styles give.
-    if (_startValues.empty()) {
-        if (age >= _particles->duration) return;
-        if (!painter.IsVisible(Rect::Around(toScreen.origin, Vec2(2 * _particles->reach * scale)))) return;
-    }
 
     const Vec2 forward = Vec2{toScreen.x.x, -toScreen.x.y} / scale;
     const Vec2 up = Vec2{-forward.y, forward.x} * (forward.x < 0 ? -1.f : 1.f);

@@ -23,11 +23,11 @@ struct ParticleSet {
 /// Draws particles, which move with its object. It plays from the start each time it is enabled.
 ///
 /// Nothing is simulated: where a particle is follows from a seed, its number and its age. So an emitter costs nothing
-/// in a frame that is not drawn, and one comparison when it is off screen. An emitter turned to face left is mirrored
+/// in a frame that is not drawn, and next to nothing off screen. An emitter turned to face left is mirrored
 /// rather than upside down.
 class ParticleEmitter : public Renderer {
 public:
-    explicit ParticleEmitter(std::shared_ptr<const ParticleSet> particles) : _particles(std::move(particles)) {}
+    explicit ParticleEmitter(std::shared_ptr<const ParticleSet> particles);
 
     /// Starts again, with new particles.
     void Play();
