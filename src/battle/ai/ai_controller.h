@@ -73,6 +73,7 @@ private:
     float _WeighOpponent();
     State _ChooseState() const;
     bool _IsBreakthroughNear() const;
+    float _GetTrenchStrength(int trenchIndex) const;
 
     bool IsEnableUnit(const Item& item) const;
     const Item* _GetBestItem(int costType, const std::function<int(const Item&)>& worth) const;

@@ -42,21 +42,22 @@ private:
     void Update() override;
 
     Vec3 _PointUnderFinger() const;
-    void _UpdateGroundTap();
-    void _UpdateDrag();
-    void _ContinueDrag(bool touchCountChanged);
-    void _EndDrag();
+    void _UpdateTouch();
+    void _ContinueDrag(Vec3 point);
+    void _OnNoTouch();
 
     void _Pan(Vec3 point);
     void _ApplyInertia();
     void _ClampCamera();
     bool _HoldBackEnd(float depth, float direction);
     float _UnitsPerPixel() const;
+    float _HalfWidth() const;
 
     Sequence _Shake();
+    void _EndShake();
 
     int _previousTouchCount = 0;
-    Vec3 _tapRaycastStartPosition{};
+    /// The ground that a pan has grabbed, or the last place of a dragged item.
     Vec3 _previousDragPoint{};
     bool _isDraggingSceneStarted = false;
     bool _isPanningScene = false;

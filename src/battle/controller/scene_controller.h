@@ -46,6 +46,13 @@ public:
     static inline Handle<SceneController> instance;
     static constexpr int NO_ITEM = -1;
 
+    struct EnemyStrength {
+        /// The mission's number, or the boss's level.
+        int level = 0;
+        /// From -1 for easy to 2 for a nightmare.
+        int difficulty = 0;
+    };
+
     SceneController();
     ~SceneController() override;
 
@@ -80,6 +87,7 @@ public:
 
     bool IsWarRunning() const { return warStarted && !warEnded; }
     bool IsBossFight() const { return currentMissionType == Data::MissionType::BOSSES; }
+    EnemyStrength GetEnemyStrength() const;
     int GetCurrentLocationWins() const;
     void SetCurrentLocationWins(int mission);
     void ActivateStageItemBG(std::string_view name);
@@ -101,6 +109,7 @@ public:
     int totalExpense = 0;
     int deathCount = 0;
     Signal<> OnWarEndedEvent;
+    Signal<> OnMissionUnloadedEvent;
 
     // Rewards. What is added here is saved until it is credited; only what was added can be credited, and only once.
 
@@ -282,23 +291,24 @@ private:
     void _LoadBossStage(int bossId);
     void _CreateStage(const std::string& templateName, const Data::MissionItemData* missionData);
     void _DestroyStage();
+    void _ResetBattle();
     bool _EndWar(bool victory);
     void _RecordCampaignVictory();
     void _RecordBossVictory();
     void _RelockExtraSlot();
 
     bool _UseBattleCost(const Data::CostData& cost);
+    void _ReportShortage(int costType, const std::string& fromWindow);
     bool _GotoShopWindowNeeded();
     void _GotoShopWindow(int focus, const std::string& fromWindow);
     void _RefillMoney();
     void GainResourceFromUnit(const SceneItemBaseCtrl& unit);
     void _GainMoneyFromUnit(int count, Vec3 killedAt);
 
-    bool* _BoosterFlag(int boosterId);
+    Sequence _CheckFuelAt(double wallTime);
+    void _StartBooster(int boosterId, float duration);
     void _ResetBoosters();
 
-    SceneItemBaseCtrl* _Place(SceneItemPooler& pool, int itemId, const std::string& instanceId, bool isEnemy,
-                              Vec3 position);
     void _SendOff(SceneItemBaseCtrl& unit);
 
     Vec3 _GetDropPosition(Vec3 point) const;

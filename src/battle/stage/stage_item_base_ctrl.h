@@ -84,9 +84,10 @@ private:
     void _PlaceDefences();
 
     Sequence _BringInTruck();
-    Sequence _ShakeTruck();
+    void _RestTruck();
     Sequence _RunTimeout();
     Sequence _RunWaves();
+    void _SendInWave(int unitId);
     Sequence _RunChatter();
 
     EnemyPicker _picker;

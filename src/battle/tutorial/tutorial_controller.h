@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 
 namespace tarnholt {
@@ -38,6 +39,7 @@ public:
 
 private:
     using Step = void (TutorialController::*)();
+    enum class Health { HALF, FULL };
 
     /// The subscriber of everything that a lesson waits for, so that it can stop waiting for all of it at once.
     struct Listener : Tracked {
@@ -45,16 +47,17 @@ private:
     };
 
     void OnCreate() override { instance = this; }
+    void OnEnable() override;
 
     void _Run(Sequence sequence);
     void _StopTutorialSequences();
     void _Explain(const std::string& caption, const std::string& description, const std::string& imageName, Step next);
-    bool _PointAt(GameObject* control, float angle);
-    void _OnWarEnded();
+    void _PointAt(GameObject& control, float angle);
+    void _ListenFor(Signal<int>& signal, int expected, Step next);
+    void _RestoreHud();
+    void _StartOrdinaryBattle(int tutorialId);
     void _GiveUp(int tutorialId);
-    void _SpawnSoldiers(int count, bool atHalfHealth);
-    void _ShowEnemyThroughScope(int soldiers);
-    void _ShowBar();
+    void _SpawnSoldiers(int count, Health health);
 
     Sequence _PlayTutorialSoldiersStep1();
     void _PointAtSoldierButton();
@@ -81,6 +84,7 @@ private:
 
     Routine _tutorialSequence;
     Listener _listener;
+    bool _isPointing = false;
     Handle<SceneItemBaseCtrl> _soldier;
 };
 

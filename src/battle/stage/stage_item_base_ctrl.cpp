@@ -1,0 +1,75 @@
+#include "battle/stage/stage_item_base_ctrl.h"
+
+#include "battle/camera/camera_controller.h"
+#include "battle/controller/scene_controller.h"
+#include "battle/scenery/scenery.h"
+#include "battle/tutorial/tutorial_controller.h"
+#include "core/config.h"
+#include "engine/input/input.h"
+
+namespace tarnholt {
+
+namespace {
+
+/// A boss stage has its trench points in threes: the player's post, a roadblock and the enemy's post.
+constexpr int POINTS_PER_ROADBLOCK = 3;
+constexpr int DEVELOPER_BOSS = 554;
+
+}  // namespace
+
+void StageItemBaseCtrl::CreateWaypointsAndTrenches() {
+    const SceneController& battle = *SceneController::instance;
+    const PathPlan plan{battle.currentMission, battle.currentMissionType, GetDifficulty()};
+    CameraClampRight = WaypointsHelper->CreateWaypointsAndTrenches(plan, CameraClampLeft);
+}
+
+Data::DIFFICULTY StageItemBaseCtrl::GetDifficulty() const {
+    return missionData ? missionData->difficulty : Data::DIFFICULTY::MEDIUM;
+}
+
+void StageItemBaseCtrl::Init() {
+    SceneController::instance->ActivateStageItemBG(missionData ? missionData->bgPrefabName : "");
+    CameraController::instance->CameraClampLeft = CameraClampLeft.x;
+    CameraController::instance->CameraClampRight = CameraClampRight.x;
+    occuppiedTrenchEnemy = TrenchCount();
+    temporaryOpenedTrenchEnemy = TrenchCount();
+    _CreateTrenchProps();
+    if (bossId == NO_BOSS) StartSequence(_BringInTruck());
+    CreateStationaryEnemyItems();
+}
+
+void StageItemBaseCtrl::_CreateTrenchProps() {
+    const SceneController& battle = *SceneController::instance;
+    for (int i = 0; i < TrenchCount(); ++i) {
+        const bool isRoadblock = battle.IsBossFight() && i % POINTS_PER_ROADBLOCK == 1;
+        if (isRoadblock || battle.currentMissionType == Data::MissionType::CAMPAIGN) {
+            AddTrenchProp(*Art, WaypointsHelper->Trenches[i]);
+        }
+    }
+}
+
+void StageItemBaseCtrl::OnMissionLoaded() {
+    if (!TutorialController::instance->isTutorialPlaying) {
+        InitUnits();
+        InitBoss();
+    }
+    if (missionData && missionData->timeout != -1) _timeoutSequence = StartSequence(_RunTimeout());
+}
+
+void StageItemBaseCtrl::OnMissionUnloaded() { _timeoutSequence.Stop(); }
+
+void StageItemBaseCtrl::InitUnits() {
+    if (__Config::noEnemyMode || !missionData) return;
+    _InitUnitsOnTrenches();
+    if (!__Config::newAISystem) StartSequence(_RunWaves());
+    StartSequence(_RunChatter());
+}
+
+void StageItemBaseCtrl::Update() {
+    if (!__Config::IsDevelopment() || !Input::instance->WasPressed(Key::A)) return;
+    bossId = DEVELOPER_BOSS;
+    InitBoss();
+    bossInited = true;
+}
+
+}  // namespace tarnholt
