@@ -4,6 +4,7 @@
 #include "battle/camera/camera_controller.h"
 #include "battle/camera/scale_width_camera.h"
 #include "battle/controller/scene_controller.h"
+#include "battle/figures/figure_library.h"
 #include "battle/tutorial/tutorial_controller.h"
 #include "engine/render/camera.h"
 
@@ -25,6 +26,7 @@ void BuildBattle(GameObject& root) {
     controller.SceneItemContainer = &root.AddChild("SceneItemContainer");
     controller.ParticlesContainer = &root.AddChild("ParticlesContainer");
     controller.PoolContainer = &root.AddChild("PoolContainer");
+    root.Add<FigureLibrary>();
     root.Add<AIController>();
     root.Add<TutorialController>();
     BuildCamera(root.AddChild("CameraRig"));

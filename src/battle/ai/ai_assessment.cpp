@@ -89,7 +89,7 @@ bool AIController::_IsBreakthroughNear() const {
 float AIController::_GetTrenchStrength(int trenchIndex) const {
     float strength = 0;
     for (const SceneItemBaseCtrl* unit : SceneController::instance->enemyUnitsPooler.LiveUnits()) {
-        if (unit->IsInTrench(trenchIndex)) strength += StrengthOf(*unit);
+        if (unit->SitsInTrench(trenchIndex)) strength += StrengthOf(*unit);
     }
     return strength;
 }

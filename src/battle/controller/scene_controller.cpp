@@ -2,8 +2,8 @@
 
 #include "battle/camera/camera_controller.h"
 #include "battle/controller/battle_pools.h"
-#include "battle/scenery/scenery.h"
-#include "battle/scenery/stage_item_bg_prefab_ctrl.h"
+#include "battle/ambience/scenery.h"
+#include "battle/ambience/stage_item_bg_prefab_ctrl.h"
 #include "battle/stage/stage_item_base_ctrl.h"
 #include "battle/tutorial/tutorial_controller.h"
 #include "core/config.h"
@@ -45,7 +45,7 @@ void SceneController::Update() {
 
 void SceneController::Init() {
     _instanceIdCounter = FIRST_INSTANCE_ID;
-    AddBackgrounds(*StageItemBGContainer);
+    for (const auto& background : BackgroundTemplates()) background.Instantiate(*StageItemBGContainer, false).Init();
     _InitPools();
     _ledger.Load();
     slotUnlockedByAds = !Items::instance->slotLockWithAdsAvailable;

@@ -9,7 +9,7 @@ namespace {
 
 int CountUnits(const SceneItemPooler& pool, int unitId) {
     int count = 0;
-    for (const SceneItemBaseCtrl* unit : pool.LiveUnits()) count += unit->itemData->itemId == unitId;
+    for (const SceneItemBaseCtrl* unit : pool.LiveUnits()) count += unit->ItemId() == unitId;
     return count;
 }
 
@@ -52,7 +52,7 @@ int SceneController::GetEnemyUnitCount(int unitId) const { return CountUnits(ene
 std::vector<SceneItemBaseCtrl*> SceneController::GetUserUnits(int unitId) const {
     std::vector<SceneItemBaseCtrl*> units;
     for (SceneItemBaseCtrl* unit : userUnitsPooler.LiveUnits()) {
-        if (unit->itemData->itemId == unitId) units.push_back(unit);
+        if (unit->ItemId() == unitId) units.push_back(unit);
     }
     return units;
 }

@@ -97,7 +97,7 @@ std::string SceneController::GetUnusedInstanceId() { return std::to_string(_inst
 void SceneController::OpenTrench(int trenchIndex) {
     if (!warStarted) return;
     for (SceneItemBaseCtrl* unit : userUnitsPooler.LiveUnits()) {
-        if (unit->IsInTrench(trenchIndex)) unit->OpenTrench();
+        if (unit->SitsInTrench(trenchIndex)) unit->OpenTrench();
     }
     SoundController::instance->PlaySoundEffect("whistle", false, WHISTLE_VOLUME);
     stage->OpenTrench(trenchIndex);
@@ -108,7 +108,7 @@ void SceneController::OpenTrenchEnemy(int trenchIndex) {
     if (!warStarted) return;
     for (SceneItemBaseCtrl* unit : enemyUnitsPooler.LiveUnits()) {
         const bool canLeave = unit->itemData->isWalkable && !unit->itemData->inTrenchAttack;
-        if (canLeave && unit->IsInTrench(trenchIndex)) unit->OpenTrench();
+        if (canLeave && unit->SitsInTrench(trenchIndex)) unit->OpenTrench();
     }
     stage->OpenTrenchEnemy(trenchIndex);
 }

@@ -2,7 +2,7 @@
 
 #include "battle/camera/camera_controller.h"
 #include "battle/controller/scene_controller.h"
-#include "battle/scenery/scenery.h"
+#include "battle/ambience/scenery.h"
 #include "battle/tutorial/tutorial_controller.h"
 #include "core/config.h"
 #include "engine/input/input.h"

@@ -16,7 +16,7 @@ constexpr float OPEN_TIME = 4;
 
 int CountInTrench(const SceneItemPooler& pool, int trenchIndex) {
     int count = 0;
-    for (const SceneItemBaseCtrl* unit : pool.LiveUnits()) count += unit->IsInTrench(trenchIndex);
+    for (const SceneItemBaseCtrl* unit : pool.LiveUnits()) count += unit->SitsInTrench(trenchIndex);
     return count;
 }
 

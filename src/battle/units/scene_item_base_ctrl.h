@@ -87,6 +87,7 @@ public:
 
     bool IsLive() const { return !waitingToUnload && Object().IsActiveSelf(); }
     int ItemId() const { return itemData->itemId; }
+    bool SitsInTrench(int trenchIndex) const { return isInTrench && currentTrenchIndex == trenchIndex; }
     /// Which way it walks and shoots along x: 1 or -1.
     float Facing() const { return isEnemy ? -1.f : 1.f; }
     void SetPosition(Vec3 position);
