@@ -10,7 +10,8 @@ endforeach()
 
 find_file(TITLE_FONT RobotoSlab-Bold.otf PATHS /usr/share/fonts/opentype/roboto/slab REQUIRED)
 find_file(BODY_FONT RobotoCondensed-Bold.ttf PATHS /usr/share/fonts/truetype/roboto/unhinted REQUIRED)
-file(COPY ${TITLE_FONT} ${BODY_FONT} DESTINATION ${TARNHOLT_ASSETS}/fonts)
+string(REPLACE -Bold -Regular REGULAR_FONTS "${TITLE_FONT};${BODY_FONT}")
+file(COPY ${TITLE_FONT} ${BODY_FONT} ${REGULAR_FONTS} DESTINATION ${TARNHOLT_ASSETS}/fonts)
 
 # Whatever generates assets adds itself to this target's dependencies.
 add_custom_target(tarnholt_assets ALL)

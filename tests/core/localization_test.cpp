@@ -28,9 +28,13 @@ protected:
 };
 
 TEST_F(LocalizationTest, LookUps) {
-    const std::tuple<const char*, int, const char*> cases[] = {
-        {"PLAY, NOW", 2, "Jouer, maintenant"}, {"PLAY, NOW", 0, "PLAY, NOW"}, {"élite", 1, "Elite"}, {"Élite", 2, "Élite"},
-        {"Back", 1, "Back"}, {"English", 1, "English"}, {"Unknown", 1, "Unknown"}};
+    const std::tuple<const char*, int, const char*> cases[] = {{"PLAY, NOW", 2, "Jouer, maintenant"},
+                                                               {"PLAY, NOW", 0, "PLAY, NOW"},
+                                                               {"élite", 1, "Elite"},
+                                                               {"Élite", 2, "Élite"},
+                                                               {"Back", 1, "Back"},
+                                                               {"English", 1, "English"},
+                                                               {"Unknown", 1, "Unknown"}};
     for (const auto& [word, language, shown] : cases) EXPECT_EQ(Controller().GetLocalizedWord(word, language), shown);
 }
 
@@ -66,11 +70,14 @@ TEST_F(LocalizationTest, TheChoiceIsStoredAndOneBeyondTheListFallsBack) {
 
 TEST_F(LocalizationTest, TheDevicesLanguageIsUsedWithItsFaceButNotStored) {
     using Languages = std::vector<LocalizationController::LocalizedLanguage>;
-    Root().Add<LocalizationController>(localizationTable, Languages{{"A", "xx"}, {"B", "en"}, {"C", "en", Typeface::TITLE}});
+    Root().Add<LocalizationController>(localizationTable,
+                                       Languages{{"A", "xx"}, {"B", "en", {}, false}, {"C", "en", Typeface::TITLE}});
     const Label& label = AddLabel("Back");
     EXPECT_EQ(label.Text(), "Retour");
     EXPECT_EQ(label.style.face, Typeface::TITLE);
     EXPECT_EQ(store->GetSelectedLanguageIndex(), -1);
+    Controller().ChangeLanguage(1);
+    EXPECT_EQ(label.style.face, Typeface::BODY_REGULAR);
     Controller().ChangeLanguage(0);
     EXPECT_EQ(label.style.face, Typeface::BODY);
 }

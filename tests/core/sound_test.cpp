@@ -1,19 +1,33 @@
 #include "core/sound/sound_controller.h"
+#include "engine/platform/assets.h"
+#include "engine/platform/files.h"
 #include "support/core_test.h"
+#include "support/temp_folder.h"
+#include "support/wave_file.h"
 
 namespace tarnholt {
 namespace {
 
 class SoundTest : public CoreTest {
 protected:
+    SoundTest() {
+        for (const std::string name : {"upgrade", "victory", "bgm", "gameplay_bgm", "distant_war", "rain", "wind"}) {
+            EXPECT_TRUE(WriteFile(_folder.path / "sounds" / (name + ".wav"), WaveFile()));
+        }
+    }
+
     static SoundController& Sound() { return *SoundController::instance; }
+
+private:
+    TempFolder _folder;
+    Assets _assets{_folder.path};
 };
 
 TEST_F(SoundTest, TheEleventhEffectCutsOffTheFirst) {
     AudioSource* first = Sound().PlaySoundEffect("upgrade", false, 1);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->volume(), 0.65f);
-    EXPECT_FALSE(Sound().PlaySoundEffect("")) << "and it takes no source";
+    EXPECT_FALSE(Sound().PlaySoundEffect("") || Sound().PlaySoundEffect("unknown")) << "and they take no source";
     for (int i = 0; i < 9; ++i) EXPECT_NE(Sound().PlaySoundEffect("upgrade"), first);
     EXPECT_EQ(Sound().PlaySoundEffect("victory"), first);
     EXPECT_EQ(first->clip()->name, "victory");
@@ -52,7 +66,7 @@ TEST_F(SoundTest, ASoundThatTakesAFadingSourceIsNotFadedWithIt) {
 
 TEST_F(SoundTest, MutingIsRememberedAndMusicCanBeSwitchedBackOn) {
     Sound().Mute(true);
-    RestartCore();
+    LoadCore();
     EXPECT_FALSE(Sound().PlaySoundEffect("upgrade") || Sound().PlayEnvSoundEffect("rain"));
     Sound().PlayBGMIfNotExists();
     const AudioSource* music = Sound().GetAudioSource("bgm");

@@ -13,6 +13,14 @@ std::string WithoutLineBreaks(std::string_view text) {
     return Utils::ReplaceAll(Utils::ReplaceAll(text, "\n", ""), "<br>", "");
 }
 
+bool IsBold(Typeface face) { return face == Typeface::BODY || face == Typeface::TITLE; }
+
+Typeface InWeight(Typeface face, bool isBold) {
+    if (face == Typeface::TITLE || face == Typeface::TITLE_REGULAR)
+        return isBold ? Typeface::TITLE : Typeface::TITLE_REGULAR;
+    return isBold ? Typeface::BODY : Typeface::BODY_REGULAR;
+}
+
 LocalizationController* ActiveController() {
     return __Config::localizationEnabled ? LocalizationController::instance.Get() : nullptr;
 }
@@ -44,7 +52,8 @@ void LocalizationText::RefreshLocalizationText() {
     }
     _label->SetText(controller->GetLocalizedWord(text()));
     const bool isDefaultLanguage = controller->GetCurrentLanguageIndex() == 0;
-    _label->style.face = isDefaultLanguage ? _defaultFont : controller->GetCurrentFont().value_or(_defaultFont);
+    const Typeface face = isDefaultLanguage ? _defaultFont : controller->GetCurrentFont().value_or(_defaultFont);
+    _label->style.face = InWeight(face, IsBold(_defaultFont) && controller->IsCurrentFontSupportsBold());
 }
 
 }  // namespace tarnholt

@@ -12,7 +12,8 @@
 namespace tarnholt {
 namespace {
 
-constexpr const char* FILES[] = {"fonts/RobotoCondensed-Bold.ttf", "fonts/RobotoSlab-Bold.otf"};
+constexpr const char* FILES[] = {"fonts/RobotoCondensed-Bold.ttf", "fonts/RobotoSlab-Bold.otf",
+                                 "fonts/RobotoCondensed-Regular.ttf", "fonts/RobotoSlab-Regular.otf"};
 /// Large enough that whole pixels measure a glyph finely.
 constexpr int MEASURING_SIZE = 512;
 

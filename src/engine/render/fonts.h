@@ -16,7 +16,7 @@ struct GlyphPicture {
     Vec2 offset{};
 };
 
-/// The two typefaces, each opened on first use. Measures are shares of the font size.
+/// The typefaces, each opened on first use. Measures are shares of the font size.
 class Fonts : public Tracked {
 public:
     static inline Handle<Fonts> instance;
@@ -33,7 +33,7 @@ private:
     struct Face;
     Face& _Open(Typeface typeface);
 
-    std::array<std::unique_ptr<Face>, 2> _faces;
+    std::array<std::unique_ptr<Face>, 4> _faces;
 };
 
 }  // namespace tarnholt

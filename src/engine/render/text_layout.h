@@ -10,8 +10,9 @@ namespace tarnholt {
 
 class Painter;
 
-/// The slab face of titles and main buttons, and the condensed one of everything else. Both are bold.
-enum class Typeface { BODY, TITLE };
+/// The slab face of titles and main buttons, and the condensed one of everything else. Both are bold unless
+/// they say otherwise.
+enum class Typeface { BODY, TITLE, BODY_REGULAR, TITLE_REGULAR };
 
 struct TextStyle {
     Typeface face = Typeface::BODY;

@@ -8,17 +8,10 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "support/temp_folder.h"
+#include "support/wave_file.h"
 
 namespace tarnholt {
 namespace {
-
-using namespace std::string_literals;
-
-/// One second of 16-bit mono silence at 8192 Hz.
-std::string WaveFile() {
-    return "RIFF\x24\x40\0\0WAVEfmt \x10\0\0\0\1\0\1\0\0\x20\0\0\0\x40\0\0\2\0\x10\0data\0\x40\0\0"s +
-           std::string(0x4000, '\0');
-}
 
 float Tone(size_t frame) { return std::sin(static_cast<float>(frame) * 0.05f); }
 
