@@ -13,7 +13,10 @@ void SceneManager::Register(std::string name, std::function<void(GameObject&)> b
     _scenes[std::move(name)] = std::move(build);
 }
 
-void SceneManager::Load(const std::string& name) { _Activate(_Build(name)); }
+GameObject& SceneManager::Load(const std::string& name) {
+    _Activate(_Build(name));
+    return *_active;
+}
 
 SceneLoad& SceneManager::LoadInBackground(const std::string& name) {
     if (_loaded) std::exchange(_loaded, nullptr)->Destroy();

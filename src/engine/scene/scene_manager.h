@@ -32,7 +32,7 @@ public:
     void Register(std::string name, std::function<void(GameObject& scene)> build);
 
     /// Replaces the active scene at once; for the start of the program. An unknown name is a ContentError.
-    void Load(const std::string& name);
+    GameObject& Load(const std::string& name);
     /// Builds the scene, inactive, in the next frame, and replaces the active one when that is allowed.
     SceneLoad& LoadInBackground(const std::string& name);
 

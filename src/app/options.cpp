@@ -1,0 +1,62 @@
+#include "app/options.h"
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+namespace tarnholt {
+namespace {
+
+constexpr int SMALLEST_SIDE = 200;
+constexpr int LARGEST_SIDE = 8192;
+constexpr int USAGE_ERROR = 2;
+
+PixelSize ParseSize(const std::string& text) {
+    PixelSize size{};
+    char rest = 0;
+    const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
+    if (!wellFormed || std::min(size.x, size.y) < SMALLEST_SIDE || std::max(size.x, size.y) > LARGEST_SIDE) {
+        throw CLI::ValidationError("--size", fmt::format("{} is not WxH with sides from {} to {}", text, SMALLEST_SIDE, LARGEST_SIDE));
+    }
+    return size;
+}
+
+Data::ENVIRONMENT ParseEnvironment(const std::string& text) {
+    if (text == "production") return Data::ENVIRONMENT::PRODUCTION;
+    if (text == "staging") return Data::ENVIRONMENT::STAGING;
+    if (text == "development") return Data::ENVIRONMENT::DEVELOPMENT;
+    throw CLI::ValidationError("--env", text + " is not production, staging or development");
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(CLI::App& app, Options& options, int argc, char** argv) {
+    app.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
+    app.add_option("--assets", options.assetsFolder, "The game's assets")->type_name("DIR");
+    app.add_option("--settings", options.settingsFile, "In place of the assets' settings.json")->type_name("FILE");
+    app.add_option_function<std::string>("--env", [&](const std::string& text) { options.env = ParseEnvironment(text); },
+        "production (the default), staging or development")->type_name("NAME");
+    app.add_option("--scene", options.scene, "Start in this scene; MainScene skips the loading screen")->type_name("NAME");
+    app.add_option_function<std::string>("--size", [&](const std::string& text) { options.size = ParseSize(text); },
+        "Of the window, in pixels (1280x720)")->type_name("WxH");
+    app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
+    app.add_option("--seed", options.seed, "Of all random numbers")->type_name("N");
+    app.set_version_flag("--version", "Tarnholt " TARNHOLT_VERSION);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        fmt::print(stderr, "{}: {} (see --help)\n", std::filesystem::path(argv[0]).filename().string(), error.what());
+        return USAGE_ERROR;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> ParseOptions(const std::string& description, Options& options, int argc, char** argv) {
+    CLI::App app(description);
+    return ParseOptions(app, options, argc, argv);
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "core/enums.h"
+#include "engine/base/geometry.h"
+
+namespace CLI {
+class App;
+}
+
+namespace tarnholt {
+
+/// What the command line can set, for the game and for the driver alike. An empty path or name means the default.
+struct Options {
+    std::filesystem::path dataFolder;
+    std::filesystem::path assetsFolder;
+    std::filesystem::path settingsFile;
+    Data::ENVIRONMENT env = Data::ENVIRONMENT::PRODUCTION;
+    std::string scene;
+    PixelSize size{1280, 720};
+    bool fullscreen = false;
+    std::optional<uint64_t> seed;
+};
+
+/// Adds the shared options to a program's own, and reads the command line. Returns an exit code when the program should
+/// stop: after the help or the version, or after one line on what is wrong.
+std::optional<int> ParseOptions(CLI::App& app, Options& options, int argc, char** argv);
+/// The same for a program with no options of its own.
+std::optional<int> ParseOptions(const std::string& description, Options& options, int argc, char** argv);
+
+}  // namespace tarnholt

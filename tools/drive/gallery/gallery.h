@@ -1,0 +1,24 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+
+namespace tarnholt {
+
+/// What to take pictures of, and where to put them.
+struct Gallery {
+    Options options;
+    std::filesystem::path folder;
+    /// Keeps to the pictures whose names contain this.
+    std::string only;
+
+    bool Wants(std::string_view name) const { return name.find(only) != std::string_view::npos; }
+};
+
+/// Takes every picture that is wanted, and returns whether all were sound.
+bool RunGallery(const Gallery& gallery);
+
+}  // namespace tarnholt

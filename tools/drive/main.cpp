@@ -1,0 +1,40 @@
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "drive/check/check.h"
+#include "drive/gallery/gallery.h"
+#include "drive/script.h"
+
+int main(int argc, char** argv) {
+    using namespace tarnholt;
+    CLI::App app("Runs Tarnholt with no display, on a virtual clock. Set TARNHOLT_LOG to see the game's log.");
+    app.require_subcommand(1)->fallthrough();
+    Options options;
+    std::function<bool()> run;
+    const auto addCommand = [&](const char* name, const char* description, std::function<bool()> command) {
+        return app.add_subcommand(name, description)->callback([&run, command] { run = command; });
+    };
+
+    std::string scriptFile;
+    addCommand("script", "Run a script", [&] { return RunScript(options, scriptFile); })
+        ->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
+
+    addCommand("check", "Validate all content", [&] { return RunCheck(options); });
+
+    Gallery gallery;
+    CLI::App* galleryCommand = addCommand("gallery", "Take a picture of every figure, background and window", [&] {
+        gallery.options = options;
+        return RunGallery(gallery);
+    });
+    galleryCommand->add_option("DIR", gallery.folder, "Where the pictures go")->required();
+    galleryCommand->add_option("--only", gallery.only, "Only the pictures whose names contain this");
+
+    if (const auto exitCode = ParseOptions(app, options, argc, argv)) return *exitCode;
+    try {
+        return run() ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tarnholt-drive: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
