@@ -19,7 +19,9 @@ ProgressPanelCtrl& AddProgressPanel(GameObject& parent) {
     panel.fillerFullWidth = 404;
     panel.ProgressFiller = &well.AddChild("ProgressFiller").Place(Anchor::LEFT, {4, 0}, {0, 16});
     panel.ProgressFiller->Add<Image>("ui/loading_fill", Image::Mode::SLICED).border = 6;
-    panel.PercentageText = &well.AddChild("PercentageText").Stretch().Add<Label>("", TextStyle{.size = 16, .outline = 0.1f}, Color::Hex(0xfff4d8));
+    panel.PercentageText = &well.AddChild("PercentageText")
+                                .Stretch()
+                                .Add<Label>("", TextStyle{.size = 16, .outline = 0.1f}, Color::Hex(0xfff4d8));
     return panel;
 }
 

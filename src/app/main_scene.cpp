@@ -13,7 +13,8 @@ Main& AddStartUp(GameObject& scene) {
 
 void BuildMainScene(GameObject& scene) {
     scene.AddChild("SoundController").Add<SoundController>();
-    scene.AddChild("LocalizationController").Add<LocalizationController>(Assets::instance->ReadText("localization.csv"));
+    scene.AddChild("LocalizationController")
+        .Add<LocalizationController>(Assets::instance->ReadText("localization.csv"));
 }
 
 }  // namespace tarnholt

@@ -16,7 +16,8 @@ PixelSize ParseSize(const std::string& text) {
     char rest = 0;
     const bool wellFormed = std::sscanf(text.c_str(), "%5dx%5d%c", &size.x, &size.y, &rest) == 2;
     if (!wellFormed || std::min(size.x, size.y) < SMALLEST_SIDE || std::max(size.x, size.y) > LARGEST_SIDE) {
-        throw CLI::ValidationError("--size", fmt::format("{} is not WxH with sides from {} to {}", text, SMALLEST_SIDE, LARGEST_SIDE));
+        throw CLI::ValidationError(
+            "--size", fmt::format("{} is not WxH with sides from {} to {}", text, SMALLEST_SIDE, LARGEST_SIDE));
     }
     return size;
 }
@@ -34,11 +35,16 @@ std::optional<int> ParseOptions(CLI::App& app, Options& options, int argc, char*
     app.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
     app.add_option("--assets", options.assetsFolder, "The game's assets")->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "In place of the assets' settings.json")->type_name("FILE");
-    app.add_option_function<std::string>("--env", [&](const std::string& text) { options.env = ParseEnvironment(text); },
-        "production (the default), staging or development")->type_name("NAME");
-    app.add_option("--scene", options.scene, "Start in this scene; MainScene skips the loading screen")->type_name("NAME");
-    app.add_option_function<std::string>("--size", [&](const std::string& text) { options.size = ParseSize(text); },
-        "Of the window, in pixels (1280x720)")->type_name("WxH");
+    app.add_option_function<std::string>(
+           "--env", [&](const std::string& text) { options.env = ParseEnvironment(text); },
+           "production (the default), staging or development")
+        ->type_name("NAME");
+    app.add_option("--scene", options.scene, "Start in this scene; MainScene skips the loading screen")
+        ->type_name("NAME");
+    app.add_option_function<std::string>(
+           "--size", [&](const std::string& text) { options.size = ParseSize(text); },
+           "Of the window, in pixels (1280x720)")
+        ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     app.add_option("--seed", options.seed, "Of all random numbers")->type_name("N");
     app.set_version_flag("--version", "Tarnholt " TARNHOLT_VERSION);

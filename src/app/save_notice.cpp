@@ -19,7 +19,9 @@ void AddSaveNotice(GameObject& parent) {
     GameObject& banner = layer.AddChild("SaveNotice", false).Place(Anchor::TOP, {0, -8}, {620, 80});
     banner.Add<Image>("ui/button_red", Image::Mode::SLICED);
     banner.Add<Button>().onClick.Connect(&banner, [&banner] { banner.SetActive(false); });
-    Label& text = banner.AddChild("Text").Stretch({18, 6, 18, 10}).Add<Label>("", TextStyle{.size = 16, .wrap = true, .outline = 0.1f});
+    Label& text = banner.AddChild("Text")
+                      .Stretch({18, 6, 18, 10})
+                      .Add<Label>("", TextStyle{.size = 16, .wrap = true, .outline = 0.1f});
 
     const auto show = [&banner, &text](const std::string& message) {
         text.SetText(message);

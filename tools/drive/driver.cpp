@@ -115,7 +115,8 @@ void Driver::ScrollTo(const GameObject& object) {
     for (int drags = 0; target && drags < MOST_SCROLL_DRAGS; ++drags) {
         const Vec2 middle = PixelRect(object).Center();
         const ScrollView* hiding = nullptr;
-        for (auto* view = object.Parent()->GetInParent<ScrollView>(); view; view = view->Object().Parent()->GetInParent<ScrollView>()) {
+        for (auto* view = object.Parent()->GetInParent<ScrollView>(); view;
+             view = view->Object().Parent()->GetInParent<ScrollView>()) {
             const Rect window = PixelRect(view->Object());
             const int axis = view->IsVertical();
             if (std::abs(middle[axis] - window.Center()[axis]) > window.Size()[axis] * 0.45f) hiding = view;
@@ -125,7 +126,8 @@ void Driver::ScrollTo(const GameObject& object) {
         const Rect window = PixelRect(hiding->Object());
         const int axis = hiding->IsVertical();
         Vec2 pull{};
-        pull[axis] = std::clamp(window.Center()[axis] - middle[axis], -window.Size()[axis] * 0.8f, window.Size()[axis] * 0.8f);
+        pull[axis] =
+            std::clamp(window.Center()[axis] - middle[axis], -window.Size()[axis] * 0.8f, window.Size()[axis] * 0.8f);
         Drag(window.Center() - pull / 2.f, window.Center() + pull / 2.f);
         Wait(0.4);
         if (target && Length(PixelRect(object).Center() - middle) < 2) return;

@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
 
     std::string scriptFile;
     addCommand("script", "Run a script", [&] { return RunScript(options, scriptFile); })
-        ->add_option("FILE", scriptFile, "The script, or - for standard input")->required();
+        ->add_option("FILE", scriptFile, "The script, or - for standard input")
+        ->required();
 
     addCommand("check", "Validate all content", [&] { return RunCheck(options); });
 

@@ -58,7 +58,8 @@ PreferenceValue Value(const std::string& word) {
 }
 
 void Until(Driver& driver, const std::string& name, double seconds) {
-    if (!driver.WaitUntil([&] { return !FindVisible(name).empty(); }, seconds)) throw DriveFailure(name + " is not visible");
+    if (!driver.WaitUntil([&] { return !FindVisible(name).empty(); }, seconds))
+        throw DriveFailure(name + " is not visible");
 }
 
 void ExpectNot(Driver& driver, const Words& words) {
@@ -120,7 +121,8 @@ void RunLine(Driver& driver, const std::string& line) {
     if (words.empty()) return;
     const Words arguments(words.begin() + 1, words.end());
     for (const Command& command : COMMANDS) {
-        const bool matches = command.name == words[0] && (command.arguments == arguments.size() || command.arguments == ANY);
+        const bool matches =
+            command.name == words[0] && (command.arguments == arguments.size() || command.arguments == ANY);
         if (matches) return command.run(driver, arguments);
     }
     throw DriveFailure(fmt::format("there is no command {} with {} arguments", words[0], arguments.size()));
@@ -148,7 +150,8 @@ bool RunScript(const Options& options, const std::string& file) {
             RunLine(driver, line);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}:{}: {}\n  {}\n", file, number, line, error.what());
-            if (dynamic_cast<const DriveFailure*>(&error)) ShowScene(driver, file == "-" ? "script" : std::filesystem::path(file).stem());
+            if (dynamic_cast<const DriveFailure*>(&error))
+                ShowScene(driver, file == "-" ? "script" : std::filesystem::path(file).stem());
             return false;
         }
     }

@@ -13,7 +13,9 @@
 namespace tarnholt {
 namespace {
 
-bool IsShown(const GameObject& object) { return object.IsActiveSelf() && object.alpha > 0 && !object.IsBeingDestroyed(); }
+bool IsShown(const GameObject& object) {
+    return object.IsActiveSelf() && object.alpha > 0 && !object.IsBeingDestroyed();
+}
 
 /// A mere holder has no size, and counts as visible for the sake of what it holds.
 bool IsInView(const GameObject& object) { return PixelRect(object).IsEmpty() || !VisiblePixelRect(object).IsEmpty(); }
@@ -51,8 +53,8 @@ void Describe(const GameObject& object, int depth, bool brief, std::string& text
     const bool listed = !brief || !quoted.empty() || object.Get<PointerHandler>() || object.name.ends_with("Window");
     if (listed) {
         const Rect rect = PixelRect(object);
-        text += fmt::format("{:{}}{}{}{}  [{:.0f},{:.0f} {:.0f}x{:.0f}]\n", "", depth * 2, object.name, quoted.empty() ? "" : " ",
-                            quoted, rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+        text += fmt::format("{:{}}{}{}{}  [{:.0f},{:.0f} {:.0f}x{:.0f}]\n", "", depth * 2, object.name,
+                            quoted.empty() ? "" : " ", quoted, rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
     }
     for (const auto& child : object.Children()) Describe(*child, depth + listed, brief, text);
 }
@@ -88,7 +90,8 @@ std::optional<Vec2> TapPoint(const GameObject& object) {
     if (rect.Size().x < 0 || rect.Size().y < 0) return std::nullopt;
     const auto* own = object.GetInParent<PointerHandler>();
 
-    for (const Vec2 share : {Vec2{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.05f, 0.05f}}) {
+    for (const Vec2 share :
+         {Vec2{0.5f, 0.5f}, {0.25f, 0.5f}, {0.75f, 0.5f}, {0.5f, 0.15f}, {0.5f, 0.85f}, {0.05f, 0.05f}}) {
         const GameObject* hit = EventSystem::HitTest(rect.At(share));
         if (!hit || !(hit->IsWithin(object) || (own && hit == &own->Object()))) continue;
         bool reacts = true;

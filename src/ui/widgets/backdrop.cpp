@@ -32,7 +32,8 @@ void Backdrop::Draw(Painter& painter, const DrawState& state) {
     const float height = std::clamp(rect.Size().y * ART_PER_CANVAS_UNIT, SCREEN_HEIGHT, TALLEST_VIEW);
     const float scale = rect.Size().y / height;
     const float top = -(height - SCREEN_HEIGHT) * (1 - SHARE_ADDED_BELOW);
-    const Affine artToScreen = state.toScreen * Affine::Compose({rect.min.x, rect.max.y + top * scale}, 0, {scale, -scale});
+    const Affine artToScreen =
+        state.toScreen * Affine::Compose({rect.min.x, rect.max.y + top * scale}, 0, {scale, -scale});
 
     const Rect outerClip = painter.Clip();
     painter.SetClip(outerClip.Intersection(state.toScreen.Apply(rect)));
@@ -51,7 +52,9 @@ GameObject& AddLogo(GameObject& parent) {
     GameObject& logo = parent.AddChild("Logo");
     logo.size = {400, 102.5f};
     logo.Add<Image>("ui/logo");
-    logo.AddChild("Motto").Place(Anchor::BOTTOM, {0, 9}, {240, 24}).Add<Label>("HOLD THE LINE", TextStyle{.size = 16, .letterSpacing = 0.22f}, Color::Hex(0xfff4d8));
+    logo.AddChild("Motto")
+        .Place(Anchor::BOTTOM, {0, 9}, {240, 24})
+        .Add<Label>("HOLD THE LINE", TextStyle{.size = 16, .letterSpacing = 0.22f}, Color::Hex(0xfff4d8));
     return logo;
 }
 

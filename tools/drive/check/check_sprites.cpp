@@ -12,7 +12,8 @@ namespace {
 
 constexpr int TRIAL_WIDTH = 48;
 /// The rasteriser passes over these without a word.
-constexpr const char* UNSUPPORTED[] = {"<text", "<use", "<clipPath", "<mask", "<filter", "<pattern", "<style", "<image"};
+constexpr const char* UNSUPPORTED[] = {"<text",   "<use",     "<clipPath", "<mask",
+                                       "<filter", "<pattern", "<style",    "<image"};
 
 void CheckSprite(const Sprite& sprite, Problems& problems) {
     for (const char* element : UNSUPPORTED) {
