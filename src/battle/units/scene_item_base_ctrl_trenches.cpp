@@ -82,11 +82,11 @@ void SceneItemBaseCtrl::OnUnitReachedGuardPosition() {
 }
 
 void SceneItemBaseCtrl::OnOccuppiedNewTrench() {
-    if (IsGuard() && AssignNewGuardDistance()) WalkHelper->StartWalk();
+    if (IsGuard() && AssignNewGuardDistance()) WalkHelper->StartWalkWhenReady();
 }
 
 void SceneItemBaseCtrl::OnOccuppiedNewTrenchEnemy() {
-    if (IsGuard() && AssignNewGuardDistanceEnemy()) WalkHelper->StartWalk();
+    if (IsGuard() && AssignNewGuardDistanceEnemy()) WalkHelper->StartWalkWhenReady();
 }
 
 bool SceneItemBaseCtrl::AssignNewGuardDistance() { return _MoveGuardPost(std::max(Stage().occuppiedTrench, 0), 1); }

@@ -39,6 +39,7 @@ void SceneItemWalkHelperCtrl::Init() {
     StopWalkSound();
     walkStarted = false;
     _hasWalked = false;
+    _isWalkPending = false;
     guardPositionX = -_parent->Facing() * NO_GUARD_POST;
 }
 
@@ -63,8 +64,14 @@ void SceneItemWalkHelperCtrl::StartWalk() {
     }
 }
 
+void SceneItemWalkHelperCtrl::StartWalkWhenReady() {
+    _isWalkPending = !_CanWalk();
+    StartWalk();
+}
+
 void SceneItemWalkHelperCtrl::StopWalk() {
     walkStarted = false;
+    _isWalkPending = false;
     _parent->RenderHelper->SetState(Data::State::IDLE);
     StopWalkSound();
 }
@@ -115,6 +122,7 @@ bool SceneItemWalkHelperCtrl::_IsWalkSoundPlaying() const {
 }
 
 void SceneItemWalkHelperCtrl::Advance() {
+    if (_isWalkPending) StartWalkWhenReady();
     if (!walkStarted || !_parent->itemData->isWalkable || Time::Delta() == 0) return;
 
     const bool arrived = _Step();

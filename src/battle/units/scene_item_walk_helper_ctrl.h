@@ -28,6 +28,8 @@ public:
 
     /// Refused during the unit's entry and while it reloads.
     void StartWalk();
+    /// The same, but an order that would be refused is kept until it can be obeyed.
+    void StartWalkWhenReady();
     void StopWalk();
     void StartWalkSound();
     void StopWalkSound();
@@ -54,6 +56,7 @@ private:
     Vec3 _targetPosition{};
     /// What was merely put down at the end of the path, or beyond it, decides no battle.
     bool _hasWalked = false;
+    bool _isWalkPending = false;
 };
 
 }  // namespace tarnholt
