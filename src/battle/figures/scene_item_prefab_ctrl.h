@@ -21,6 +21,9 @@ public:
     SpriteRenderer* DestroyedStateSprite = nullptr;
     /// Shown while the unit lives.
     std::vector<GameObject*> ExtraObjects;
+    /// Shown when the unit's definition asks for one.
+    GameObject* shadow = nullptr;
+    /// Moves to where the body comes to rest.
     GameObject* DeadStateParticleInstantiatePosition = nullptr;
     /// Bones of the armature; NO_BONE where the figure has none.
     int Mask = -1;

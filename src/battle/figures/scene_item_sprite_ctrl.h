@@ -50,6 +50,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override { Unload(); }
 
     void _PlayDeath();
     Vec3 _ToWorld(Vec2 sheetPoint) const;

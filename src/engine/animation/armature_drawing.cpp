@@ -8,11 +8,6 @@
 #include "engine/render/sprite.h"
 
 namespace tarnholt {
-namespace {
-
-bool Shows(const PlacedBone& bone) { return bone.sprite != NO_SPRITE && bone.alpha > 0; }
-
-}  // namespace
 
 void Armature::Draw(Painter& painter, const DrawState& state) {
     const RigLook& look = _Look();
@@ -23,7 +18,7 @@ void Armature::Draw(Painter& painter, const DrawState& state) {
     const Color figureColor = color.Faded(state.alpha);
     for (const int index : _rig.drawOrder) {
         const PlacedBone& bone = _placed[index];
-        if (!Shows(bone)) continue;
+        if (!bone.Shows()) continue;
         const Color boneColor = figureColor * _adjustments[index].tint.Faded(bone.alpha);
         painter.DrawSprite(*look.sprites[bone.sprite], artToScreen * bone.transform, {boneColor});
     }
@@ -33,7 +28,7 @@ Rect Armature::LocalBounds() {
     _PlaceBones();
     std::optional<Rect> bounds;
     for (const PlacedBone& bone : _placed) {
-        if (!Shows(bone)) continue;
+        if (!bone.Shows()) continue;
         const Rect piece = (_ArtToLocal() * bone.transform).Apply(_Look().sprites[bone.sprite]->Bounds());
         bounds = bounds ? Rect{glm::min(bounds->min, piece.min), glm::max(bounds->max, piece.max)} : piece;
     }

@@ -44,6 +44,7 @@ struct PlacedBone {
     float alpha = 1;
     int sprite = NO_SPRITE;
 
+    bool Shows() const { return sprite != NO_SPRITE && alpha > 0; }
     PlacedBone Carrying(const BoneState& child) const {
         return {transform * child.ToParent(), alpha * child.alpha, child.sprite};
     }

@@ -10,6 +10,9 @@ namespace tarnholt {
 
 class Json;
 
+/// A cell of a grid with y up, counted left to right and top to bottom.
+Rect GridCell(const Rect& grid, int cellsPerLine, int lines, int index);
+
 /// One animation laid out as a grid of frames, all cropped alike. Its pixel coordinates count from the lower left.
 struct SpriteSet {
     static constexpr float PIXELS_PER_UNIT = 100;
