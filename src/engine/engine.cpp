@@ -1,5 +1,6 @@
 #include "engine/engine.h"
 
+#include "engine/animation/rig_library.h"
 #include "engine/audio/audio_device.h"
 #include "engine/base/random.h"
 #include "engine/input/event_pump.h"
@@ -40,6 +41,7 @@ struct Engine::Services {
     HttpClient http;
     Fonts fonts;
     SpriteLibrary sprites;
+    RigLibrary rigs;
     Input input;
     EventSystem events;
     ScenePainter scenePainter;

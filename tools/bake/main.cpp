@@ -8,7 +8,10 @@
 
 int main(int argc, char** argv) try {
     using namespace tarnholt;
-    EngineOptions engineOptions{.assetsFolder = Assets::DefaultFolder(), .screen = {.headless = true}};
+    EngineOptions engineOptions;
+    engineOptions.assetsFolder = Assets::DefaultFolder();
+    engineOptions.screen.headless = true;
+    engineOptions.keepsSave = false;
     BakeOptions options;
     std::vector<std::string> figures;
 

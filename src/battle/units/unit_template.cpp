@@ -1,5 +1,6 @@
 #include "battle/units/unit_template.h"
 
+#include "battle/figures/visiblity_detector_ctrl.h"
 #include "battle/units/scene_item_attack_helper_ctrl.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "battle/units/scene_item_render_helper_ctrl.h"
@@ -18,6 +19,7 @@ SceneItemBaseCtrl& BuildUnit(GameObject& root) {
     unit.SpecialHelper = &root.Add<SceneItemSpecialHelperCtrl>();
     unit.RenderHelper->RenderContainer = &root.AddChild("RenderContainer");
     unit.UIHelper->UIContainer = &root.AddChild("UIContainer");
+    for (const bool left : {true, false}) root.Add<VisiblityDetectorCtrl>(unit, left);
     return unit;
 }
 

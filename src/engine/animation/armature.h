@@ -55,8 +55,8 @@ public:
     Affine FinalBoneToLocal(int bone) const;
     /// Where a bone is in the world, or on the canvas. NO_BONE is the ground point.
     Vec3 BonePosition(int bone) const;
-    /// The upright bounds of what shows now, in local units.
-    Rect LocalBounds();
+    /// The upright bounds, in local units, of what shows at the start of a clip; without one, of what shows now.
+    Rect LocalBounds(std::string_view clipName = {});
 
     void Draw(Painter& painter, const DrawState& state) override;
 
@@ -90,7 +90,7 @@ private:
     Affine _BoneToLocal(const Moment& moment, int bone) const;
     Affine _ArtToLocal() const;
     const RigLook& _Look();
-    void _PlaceBones();
+    void _PlaceBones(const Moment& moment);
 
     const Rig& _rig;
     std::string _lookName;

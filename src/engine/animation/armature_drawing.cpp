@@ -14,7 +14,7 @@ void Armature::Draw(Painter& painter, const DrawState& state) {
     const Affine artToScreen = state.toScreen * _ArtToLocal();
     if (!painter.IsVisible(artToScreen.Apply(Rect{}.Grown({look.reach, look.reach})))) return;
 
-    _PlaceBones();
+    _PlaceBones(_Now());
     const Color figureColor = color.Faded(state.alpha);
     for (const int index : _rig.drawOrder) {
         const PlacedBone& bone = _placed[index];
@@ -24,8 +24,9 @@ void Armature::Draw(Painter& painter, const DrawState& state) {
     }
 }
 
-Rect Armature::LocalBounds() {
-    _PlaceBones();
+Rect Armature::LocalBounds(std::string_view clipName) {
+    const RigClip* clip = _rig.FindClip(clipName);
+    _PlaceBones(clip ? Moment{clip->Sample(0)} : _Now());
     std::optional<Rect> bounds;
     for (const PlacedBone& bone : _placed) {
         if (!bone.Shows()) continue;
@@ -40,8 +41,7 @@ const RigLook& Armature::_Look() {
     return *_look;
 }
 
-void Armature::_PlaceBones() {
-    const Moment moment = _Now();
+void Armature::_PlaceBones(const Moment& moment) {
     _placed.resize(_rig.bones.size());
     for (int bone = 0; bone < std::ssize(_placed); ++bone) {
         const int parent = _rig.bones[bone].parent;

@@ -25,6 +25,7 @@ std::string_view Environment(const char* name) {
 
 /// Locking the folder itself also works where nothing can be written, and ends with the process however that ends.
 int LockFolder(const std::filesystem::path& folder) {
+    if (folder.empty()) return -1;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const int descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -54,7 +55,9 @@ Platform::Platform(PlatformOptions options)
     instance = this;
 }
 
-Platform::~Platform() { close(_lockedFolder); }
+Platform::~Platform() {
+    if (_lockedFolder >= 0) close(_lockedFolder);
+}
 
 std::filesystem::path Platform::DefaultDataFolder() {
     const std::filesystem::path dataHome = Environment("XDG_DATA_HOME");

@@ -9,6 +9,7 @@
 namespace tarnholt {
 
 struct PlatformOptions {
+    /// Empty for a tool that keeps nothing.
     std::filesystem::path dataFolder;
     /// Nothing reaches the desktop: addresses are only recorded, the clipboard is private and the language is English.
     bool headless = false;
