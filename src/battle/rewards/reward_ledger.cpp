@@ -4,6 +4,7 @@
 
 #include "core/item_ids.h"
 #include "core/store/local_store.h"
+#include "core/store/preference_keys.h"
 #include "engine/storage/json.h"
 
 namespace tarnholt {
@@ -57,7 +58,7 @@ RewardTable FromJson(const Json& pairs) {
 }  // namespace
 
 void RewardLedger::Load() {
-    const Json saved = Json::TryParse(LocalStore::instance->GetDataString(PREFERENCE_KEY)).value_or(Json());
+    const Json saved = Json::TryParse(LocalStore::instance->GetDataString(Keys::PENDING_REWARDS)).value_or(Json());
     _earned = {FromJson(saved["rewards"]), FromJson(saved["crates"])};
     _handedOut = {};
 }
@@ -97,7 +98,7 @@ void RewardLedger::_Save() const {
     Tables owed = _handedOut;
     AddTo(owed, {_earned.rewards, CratesAmong(_earned.gifts)});
     const Json saved = Json::Object({{"rewards", ToJson(owed.rewards)}, {"crates", ToJson(owed.gifts)}});
-    LocalStore::instance->SetData(PREFERENCE_KEY, owed.IsEmpty() ? std::string() : saved.Dump());
+    LocalStore::instance->SetData(Keys::PENDING_REWARDS, owed.IsEmpty() ? std::string() : saved.Dump());
 }
 
 }  // namespace tarnholt

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string_view>
-
 #include "core/definitions/custom_dictionary.h"
 
 namespace tarnholt {
@@ -13,8 +11,6 @@ namespace tarnholt {
 /// stage when the game closes is earned again at the next start.
 class RewardLedger {
 public:
-    static constexpr std::string_view PREFERENCE_KEY = "pending_rewards";
-
     struct Tables {
         RewardTable rewards;
         /// Of these only crates are ever paid out.

@@ -26,6 +26,7 @@ constexpr std::string_view SKIN = "selected_skin";
 constexpr std::string_view DEFEAT_COUNT = "retry_count";
 constexpr std::string_view CALENDAR_TIME = "daily_reward_last_collected_time";
 constexpr std::string_view CALENDAR_CYCLE = "daily_reward_cycle";
+constexpr std::string_view PENDING_REWARDS = "pending_rewards";
 
 constexpr std::string_view FACEBOOK_SUBSCRIBED = "facebook_subscribed";
 constexpr std::string_view YOUTUBE_SUBSCRIBED = "youtube_subscribed";
