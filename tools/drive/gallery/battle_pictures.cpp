@@ -85,7 +85,7 @@ void ShootBattle(const Gallery& gallery, const Skirmish& skirmish) {
     SceneController& scene = *SceneController::instance;
     const WaypointsHelperCtrl& path = *scene.stage->WaypointsHelper;
     const auto onPath = [&path](float x) { return Vec3{path.Trenches.front().x + x, path.StartPoint.y, 0}; };
-    CameraController::instance->Object().position.x += onPath(VIEW_CENTRE).x - Camera::main->Object().WorldPosition().x;
+    Camera::main->Object().position.x = onPath(VIEW_CENTRE).x;
     CameraController::instance->OnUpdateScenePan.Raise();
 
     Deploy(skirmish.player, false, onPath(PLAYER_START));
