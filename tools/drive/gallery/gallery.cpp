@@ -1,6 +1,7 @@
 #include "drive/gallery/gallery.h"
 
 #include "drive/driver.h"
+#include "drive/gallery/battle_pictures.h"
 
 namespace tarnholt {
 namespace {
@@ -16,6 +17,8 @@ void ShootLoadingScreen(const Gallery& gallery) {
 
 bool RunGallery(const Gallery& gallery) {
     ShootLoadingScreen(gallery);
+    ShootBattles(gallery);
+    ShootEffects(gallery);
     return true;
 }
 
