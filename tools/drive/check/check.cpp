@@ -4,8 +4,17 @@
 
 #include "core/startup/main.h"
 #include "drive/driver.h"
+#include "engine/base/content_error.h"
 
 namespace tarnholt {
+
+void TryLoading(Problems& problems, const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const ContentError& error) {
+        problems.emplace_back(error.what());
+    }
+}
 
 bool RunCheck(const Options& options) {
     Options direct = options;
@@ -14,7 +23,9 @@ bool RunCheck(const Options& options) {
     driver.Game();
 
     Problems problems;
-    CheckSprites(problems);
+    CheckAssets(problems);
+    CheckReferences(problems);
+    CheckRules(problems);
 
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     fmt::print("content check: {} problems\n", problems.size());
