@@ -1,5 +1,7 @@
 #include "app/scenes.h"
+#include "battle/figures/figure_armature.h"
 #include "core/startup/main.h"
+#include "engine/animation/armature.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -8,6 +10,40 @@
 
 namespace tarnholt {
 namespace {
+
+struct Marcher {
+    const char* figure;
+    /// Canvas units from the head of the column.
+    Vec2 place;
+};
+
+/// From the back of the field to the front.
+constexpr Marcher COLUMN[] = {
+    {"heavy_tank", {-520, 38}},  {"rifleman", {-130, 34}},    {"machine_gunner", {-270, 30}}, {"rifleman", {-880, 28}},
+    {"officer", {0, 14}},        {"grenadier", {-770, 10}},   {"rifleman", {-200, 6}},        {"rifleman", {-85, 0}},
+    {"flamethrower", {-330, 0}}, {"stormtrooper", {-690, 0}},
+};
+constexpr float MARCHER_UNITS = 2.6f;
+constexpr float MARCH_SPEED = 95;
+
+/// A column that crosses the screen while the game loads, out of step.
+class March : public Component {
+    void OnCreate() override {
+        double delay = 0;
+        for (const Marcher& marcher : COLUMN) {
+            Armature& armature =
+                AddFigureArmature(Object().AddChild(marcher.figure).MoveTo(marcher.place), marcher.figure);
+            armature.unitsPerWorld = MARCHER_UNITS;
+            armature.Play("Run", Armature::REPEAT);
+            Invoke(delay += 0.07, [&armature] {
+                armature.Stop();
+                armature.Play("Run", Armature::REPEAT);
+            });
+        }
+    }
+
+    void Update() override { Object().position.x += MARCH_SPEED * Time::Delta(); }
+};
 
 ProgressPanelCtrl& AddProgressPanel(GameObject& parent) {
     GameObject& frame = parent.AddChild("ProgressPanel").Place(Anchor::BOTTOM, {0, 26}, {440, 44});
@@ -31,6 +67,7 @@ void BuildLoadingScene(GameObject& scene) {
     GameObject& screen = scene.AddChild("LoadingScreen");
     screen.Add<Canvas>();
     screen.AddChild("Backdrop").Stretch().Add<Backdrop>();
+    screen.AddChild("March").Place(Anchor::BOTTOM_LEFT, {240, 88}, {}).Add<March>();
     AddLogo(screen).MoveTo({0, 125}).scale = {1.25f, 1.25f};
     ProgressPanelCtrl& panel = AddProgressPanel(screen);
     AddStartUp(scene).OnProgress.Connect(&panel, &ProgressPanelCtrl::SetProgress);
