@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include "engine/platform/version.h"
+
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
@@ -47,7 +49,7 @@ std::optional<int> ParseOptions(CLI::App& app, Options& options, int argc, char*
         ->type_name("WxH");
     app.add_flag("--fullscreen", options.fullscreen, "Fill the display");
     app.add_option("--seed", options.seed, "Of all random numbers")->type_name("N");
-    app.set_version_flag("--version", "Tarnholt " TARNHOLT_VERSION);
+    app.set_version_flag("--version", "Tarnholt " + AppVersion());
 
     try {
         app.parse(argc, argv);

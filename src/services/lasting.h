@@ -1,18 +1,21 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/scene_manager.h"
 
 namespace tarnholt {
 
-/// Lets a component's object survive scene loads. One that lies below a surviving object stays where it is.
-void KeepAcrossScenes(const Component& component);
+/// Lets its object, with everything below it, survive scene loads.
+class Lasting : public Component {
+    void OnCreate() override { SceneManager::instance->KeepAcrossScenes(Object()); }
+};
 
 /// Makes the component its class's instance for the whole run. False, with nothing changed, for a second copy.
 template <typename T>
-bool BecomeLastingInstance(T& component, Handle<T>& instance) {
-    if (instance && instance != &component) return false;
-    instance = &component;
-    KeepAcrossScenes(component);
+bool BecomeLastingInstance(T& component) {
+    if (T::instance && T::instance.Get() != &component) return false;
+    T::instance = &component;
+    SceneManager::instance->KeepAcrossScenes(component.Object());
     return true;
 }
 

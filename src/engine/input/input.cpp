@@ -36,7 +36,14 @@ std::optional<Key> KeyFromName(std::string_view name) {
 }
 
 bool Input::WasPressed(Key key) const {
-    if (_editingThisFrame && key != Key::F8) return false;
+    return (key == Key::F8 || (!_editingThisFrame && !_keyOwnerThisFrame)) && _WasTyped(key);
+}
+
+bool Input::WasPressedFor(const Tracked& owner, Key key) const {
+    return _keyOwnerThisFrame.Get() == &owner && _WasTyped(key);
+}
+
+bool Input::_WasTyped(Key key) const {
     return std::any_of(_typing.begin(), _typing.end(), [key](const InputEvent& event) {
         return event.type == InputEvent::Type::KEY && event.key == key;
     });
@@ -48,6 +55,7 @@ void Input::Update() {
     _typing.clear();
     _wheel = {};
     _editingThisFrame = IsEditingText();
+    _keyOwnerThisFrame = _keyOwner;
 
     while (!_queue.empty() && _Apply(_queue.front())) _queue.pop_front();
     if (const Pointer* primary = Primary()) _position = primary->position;

@@ -63,6 +63,10 @@ public:
 
     /// While a text field has the keyboard, only F8 gets through here.
     bool WasPressed(Key key) const;
+    /// For a screen that covers the whole game. From the next frame and while it lives, keys other than F8 are pressed
+    /// only for the last object that captured them.
+    void CaptureKeys(Tracked* owner) { _keyOwner = owner; }
+    bool WasPressedFor(const Tracked& owner, Key key) const;
 
     /// For text fields: this frame's KEY and TEXT events, in order.
     const std::vector<InputEvent>& Typing() const { return _typing; }
@@ -76,6 +80,7 @@ public:
 
 private:
     bool _Apply(const InputEvent& event);
+    bool _WasTyped(Key key) const;
 
     std::deque<InputEvent> _queue;
     std::vector<Pointer> _pointers;
@@ -84,6 +89,8 @@ private:
     Vec2 _wheel{};
     Handle<Tracked> _editor;
     bool _editingThisFrame = false;
+    Handle<Tracked> _keyOwner;
+    Handle<Tracked> _keyOwnerThisFrame;
 };
 
 }  // namespace tarnholt

@@ -110,10 +110,10 @@ const std::string& Platform::DeviceId() {
     return _deviceId;
 }
 
-std::string Platform::OperatingSystem() {
+DeviceInfo Platform::Device() {
     utsname system{};
     uname(&system);
-    return fmt::format("{} {} {}", system.sysname, system.release, system.machine);
+    return {system.machine, fmt::format("{} {}", system.sysname, system.release), SDL_GetPlatform()};
 }
 
 std::string Platform::SystemLanguage() const {

@@ -15,6 +15,13 @@ struct PlatformOptions {
     bool headless = false;
 };
 
+struct DeviceInfo {
+    /// Such as "x86_64", "Linux 6.1.0" and "Linux".
+    std::string model;
+    std::string operatingSystem;
+    std::string platform;
+};
+
 /// What the game asks of the operating system. While it lives it holds the data folder against a second copy.
 class Platform : public Tracked {
 public:
@@ -42,8 +49,7 @@ public:
 
     /// 32 random hexadecimal digits, made once and kept in the data folder.
     const std::string& DeviceId();
-    /// The operating system and processor, such as "Linux 6.1.0 x86_64".
-    static std::string OperatingSystem();
+    static DeviceInfo Device();
     /// Whether some network interface other than the loopback is connected.
     static bool IsNetworkReachable();
     /// The user's language as a lower-case ISO 639 code, such as "en".
