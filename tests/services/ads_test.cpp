@@ -110,7 +110,7 @@ TEST_F(AdsTest, InDevelopmentThePlaceholderWindowReplacesTheVideo) {
 }
 
 TEST_F(AdsTest, TheColdStartAdNeedsTheRemoteSwitchAndTheFirstScene) {
-    Launch({}, "FirstScene");
+    Launch(Json::Object(), "FirstScene");
     EXPECT_FALSE(AppOpenAdsController::intance->init);
 
     Launch(appOpenAllowed);

@@ -16,7 +16,7 @@ protected:
     ServicesTest();
 
     /// Starts a run, on the same data folder as any earlier one, and lets the services settle.
-    void Launch(const Json& settings = {}, const std::string& scene = "MainScene");
+    void Launch(const Json& settings = Json::Object(), const std::string& scene = "MainScene");
 
     bool IsShown(std::string_view name);
     /// Through hit testing.

@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(WebTest, NothingIsSentWithoutBothTheSwitchAndAnAddress) {
-    for (const Json& settings : {Json(), Json::Object({{"apiPath", server.Address()}}),
+    for (const Json& settings : {Json::Object(), Json::Object({{"apiPath", server.Address()}}),
                                  Json::Object({{"inHouseServerEnabled", true}})}) {
         Launch(settings);
         APIController::instance->PingServer();
