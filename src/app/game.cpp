@@ -50,6 +50,7 @@ void StartGame(const Options& options) {
     }
     scenes.Register(LOADING_SCENE, BuildLoadingScene);
     scenes.Register(mainScene, BuildMainScene);
+    scenes.Register("PerformanceTest", BuildPerformanceScene);
     scenes.Load(options.scene.empty() ? LOADING_SCENE : options.scene);
 }
 

@@ -5,11 +5,15 @@
 #include "core/sound/sound_controller.h"
 #include "core/startup/main.h"
 #include "engine/platform/assets.h"
+#include "services/ads/app_open_ads_controller.h"
+#include "services/services.h"
 
 namespace tarnholt {
 
 Main& AddStartUp(GameObject& scene) {
+    AddLastingServices(scene);
     Main& main = scene.AddChild("Main").Add<Main>();
+    main.OnMainSceneLoaded.Connect(&main, [] { AppOpenAdsController::isMainMenuLoaded = true; });
     main.OnHandOver.Connect(&main, [] { SceneController::instance->Init(); });
     return main;
 }
@@ -18,6 +22,7 @@ void BuildMainScene(GameObject& scene) {
     scene.AddChild("SoundController").Add<SoundController>();
     scene.AddChild("LocalizationController")
         .Add<LocalizationController>(Assets::instance->ReadText("localization.csv"));
+    AddMainSceneServices(scene);
     AddBattle(scene);
 }
 

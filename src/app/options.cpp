@@ -1,10 +1,10 @@
 #include "app/options.h"
 
-#include "engine/platform/version.h"
-
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
+
+#include "engine/platform/version.h"
 
 namespace tarnholt {
 namespace {

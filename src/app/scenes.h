@@ -14,4 +14,7 @@ void BuildLoadingScene(GameObject& scene);
 /// Everything else. It is built after start-up has loaded the definitions and the player store.
 void BuildMainScene(GameObject& scene);
 
+/// For developers: as many running units as they ask for, and nothing of the game.
+void BuildPerformanceScene(GameObject& scene);
+
 }  // namespace tarnholt
