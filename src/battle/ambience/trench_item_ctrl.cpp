@@ -22,12 +22,13 @@ struct RoadblockPiece {
 };
 
 constexpr RoadblockPiece ROADBLOCK[] = {
-    {"scenery/roadblock_sandbags", 0.12f, 0.46f},  {"scenery/roadblock_barrier", 0.06f, 0.24f},
-    {"scenery/roadblock_sandbags", 0.02f, 0.02f},  {"scenery/roadblock_barrier", -0.04f, -0.22f},
-    {"scenery/roadblock_sandbags", -0.1f, -0.44f},
+    {"scenery/roadblock_sandbags", 0.17f, 0.43f},
+    {"scenery/roadblock_barrier", 0.06f, 0.14f},
+    {"scenery/roadblock_sandbags", -0.04f, -0.12f},
+    {"scenery/roadblock_barrier", -0.13f, -0.43f},
 };
-/// How far the ground in the middle of the path lies below a trench point.
-constexpr float GROUND_DROP = 0.025f;
+/// A boss stage's path does not dip at its trench points, so the ground lies as far below them as below a unit.
+constexpr float GROUND_DROP = 0.325f;
 
 void AddPiece(GameObject& container, std::string_view sprite, Vec2 at, float offset) {
     GameObject& piece = container.AddChild("Piece");
@@ -40,7 +41,8 @@ GameObject& AddTrench(GameObject& root) {
     const std::string soil = StageItemBgPrefabCtrl::shown ? StageItemBgPrefabCtrl::shown->soil : "mud";
     GameObject& trench = root.AddChild("TrenchContainer");
     int bay = 0;
-    for (const float offset : BAY_OFFSETS) AddPiece(trench, fmt::format("scenery/trench_{}_{}", soil, ++bay), {}, offset);
+    for (const float offset : BAY_OFFSETS)
+        AddPiece(trench, fmt::format("scenery/trench_{}_{}", soil, ++bay), {}, offset);
     return trench;
 }
 

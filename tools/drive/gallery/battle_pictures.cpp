@@ -38,11 +38,12 @@ const Skirmish BOSS_SKIRMISH{"boss", {SOLDIER, OFFICER, BAZOOKA, SOLDIER}, {SOLD
 /// The earlier missions hold lessons.
 constexpr int FIRST_PLAIN_MISSION = 12;
 constexpr double LOADING_TIME = 10;
-constexpr double FIGHTING_TIME = 3.2;
+constexpr double MANNING_TIME = 4;
+constexpr double FIGHTING_TIME = 1.7;
 constexpr double EXPLOSION_PEAK = 0.2;
 /// Along the path from the trench.
-constexpr float PLAYER_START = -0.5f, ENEMY_START = 3.6f, VIEW_CENTRE = 1.1f, SHELL_HOLE = 1.5f;
-constexpr float RANK_GAP = 0.25f;
+constexpr float PLAYER_START = -0.5f, ENEMY_START = 2.9f, VIEW_CENTRE = 1.1f, SHELL_HOLE = 1.5f;
+constexpr float RANK_GAP = 0.4f;
 
 int FirstMissionOn(const std::string& background) {
     for (int mission = FIRST_PLAIN_MISSION; const auto* record = Items::instance->GetMissionItem(mission); ++mission) {
@@ -89,6 +90,7 @@ void ShootBattle(const Gallery& gallery, const Skirmish& skirmish) {
     CameraController::instance->OnUpdateScenePan.Raise();
 
     Deploy(skirmish.player, false, onPath(PLAYER_START));
+    driver.Wait(MANNING_TIME);
     Deploy(skirmish.enemy, true, onPath(ENEMY_START));
     driver.Wait(FIGHTING_TIME);
     scene.ShowParticle("ExplosionMedium", onPath(SHELL_HOLE), 0, -1);
