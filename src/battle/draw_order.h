@@ -13,8 +13,8 @@ constexpr int FIELD = 0;
 constexpr int EFFECTS = 1;
 constexpr int FOREGROUND = 2;
 constexpr int WEATHER = 3;
-constexpr int HEALTH_BARS = 500;
-constexpr int RISING_TEXTS = 501;
+constexpr int RISING_TEXTS = 500;
+constexpr int HEALTH_BARS = 501;
 
 /// The z of a figure that stands this far above the middle of the path.
 constexpr float DepthAt(float offsetY) { return offsetY - 0.42f; }

@@ -163,7 +163,8 @@ void SceneItemBaseCtrl::OnUnitKilled() {
     if (!scene.warStarted) return;
 
     scene.OnUnitKilled(this);
-    if (!isEnemy) ++scene.deathCount;
+    // Spent gas, a departed aircraft and a collected supply drop die too, but they are no losses.
+    if (!isEnemy && itemData->healthPoints != 0) ++scene.deathCount;
     _EndAttackEffects();
     OnItemKilledEvent.Raise();
     if (scene.isOnMultiplayerMode) _ReportVersusDeath();

@@ -155,7 +155,8 @@ Vec2 SceneItemRenderHelperCtrl::OverlayOffset() {
 
 float SceneItemRenderHelperCtrl::_MeasureOverlayLift() const {
     Armature* armature = prefabInstance ? prefabInstance->Armature : nullptr;
-    if (!armature) return 0;
+    // The supply drop begins its clip in the air.
+    if (!armature || _parent->ItemId() == Id::MONEY_BONUS_ITEM) return 0;
     const float top = armature->Object().LocalToWorld().Apply(armature->LocalBounds("Idle")).max.y;
     return std::clamp(top - RenderContainer->WorldPosition().y - SOLDIER_TOP, 0.f, MOST_OVERLAY_LIFT);
 }

@@ -9,15 +9,20 @@ namespace tarnholt {
 namespace {
 
 constexpr TextStyle STYLE{.size = 0.14f, .minSize = 0, .outline = 0.12f};
+/// Pure colours look dark inside an ink outline, so the lettering is lit a little.
+constexpr Color LIGHT = Color::Hex(0xfff4d8);
+constexpr float LIGHT_SHARE = 0.3f;
 constexpr float ICON_SIZE = 0.16f;
-constexpr Rect EXTENT{{-0.6f, -0.2f}, {0.6f, 0.8f}};
+constexpr Rect EXTENT{{-0.8f, -0.2f}, {0.8f, 0.9f}};
 
-constexpr float RISE = 0.55f;
-constexpr float DRIFT = 0.22f;
+constexpr float RISE = 0.7f;
+constexpr float DRIFT = 0.42f;
+/// The share of the rise that a text gives up by leaning all the way, so that a burst spreads like a fan.
+constexpr float SAG = 0.45f;
 constexpr float TILT = 9;
 // Shares of the text's time.
 constexpr float POP_END = 0.08f;
-constexpr float FADE_START = 0.4f;
+constexpr float FADE_START = 0.3f;
 constexpr float POP_SCALE = 1.4f;
 constexpr float END_SCALE = 0.8f;
 
@@ -39,7 +44,8 @@ void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
     const float remaining = Clamp01((1 - progress) / (1 - FADE_START));
     const float alpha = state.alpha * remaining * remaining;
     const Affine toScreen = state.toScreen * _Motion(progress);
-    _layout->Draw(painter, Rect::Around({}, _layout->Size()), toScreen, color.Faded(alpha));
+    const Color lit = Lerp(color, LIGHT, LIGHT_SHARE).WithAlpha(color.a * alpha);
+    _layout->Draw(painter, Rect::Around({}, _layout->Size()), toScreen, lit);
     if (icon) _DrawIcon(painter, toScreen, alpha);
 }
 
@@ -47,7 +53,8 @@ Affine RisingTextRenderer::_Motion(float progress) const {
     const float left = 1 - progress;
     const float travelled = 1 - left * left * left;
     const float scale = Lerp(POP_SCALE, Lerp(1.f, END_SCALE, progress), Clamp01(progress / POP_END));
-    return Affine::Compose({_lean * DRIFT * travelled, RISE * travelled}, -_lean * TILT, {scale, scale});
+    const Vec2 end{_lean * DRIFT, RISE * (1 - SAG * _lean * _lean)};
+    return Affine::Compose(end * travelled, -_lean * TILT, {scale, scale});
 }
 
 void RisingTextRenderer::_DrawIcon(Painter& painter, const Affine& toScreen, float alpha) const {

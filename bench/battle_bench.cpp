@@ -1,0 +1,88 @@
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include "endless_battle.h"
+#include "engine/render/painter.h"
+
+namespace tarnholt {
+namespace {
+
+/// Runs `frame` once to an iteration, and reports what the field looked like at the end.
+template <typename Frame>
+void Measure(benchmark::State& state, const EndlessBattle& battle, Frame frame) {
+    for ([[maybe_unused]] auto iteration : state) frame();
+
+    if (!battle.IsRunning()) state.SkipWithError("the battle has ended");
+    state.counters["live"] = battle.CountLive();
+    state.counters["walking"] = battle.CountWalking();
+    state.counters["firing"] = battle.CountFiring();
+}
+
+int UnitsOf(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+/// Art is rasterised when it is first drawn, which is not what is measured here.
+void LoadArt(EndlessBattle& battle) {
+    for (int frame = 0; frame < 300; ++frame) {
+        battle.Step();
+        battle.GetEngine().BuildDrawList();
+    }
+}
+
+/// The device works in the background; reading a pixel back waits until it has finished the frame.
+void WaitForDevice() {
+    const SDL_Rect corner{0, 0, 1, 1};
+    uint32_t pixel = 0;
+    SDL_RenderReadPixels(Screen::instance->NativeRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+}
+
+void BattleStep(benchmark::State& state) {
+    EndlessBattle battle(UnitsOf(state));
+    Measure(state, battle, [&] { battle.Step(); });
+    state.counters["x_real_time"] = {Engine::FRAME_TIME, benchmark::Counter::kIsIterationInvariantRate};
+}
+
+void BattleFrame(benchmark::State& state) {
+    EndlessBattle battle(UnitsOf(state));
+    LoadArt(battle);
+    Measure(state, battle, [&] {
+        battle.Step();
+        benchmark::DoNotOptimize(battle.GetEngine().BuildDrawList().vertices.data());
+    });
+}
+
+void DrawnFrame(benchmark::State& state) {
+    EndlessBattle battle(UnitsOf(state));
+    LoadArt(battle);
+    Measure(state, battle, [&] {
+        battle.Step();
+        battle.GetEngine().Draw();
+        WaitForDevice();
+    });
+}
+
+/// The triangles of one such frame, handed to SDL and nothing else.
+void DrawnFrameBareSdl(benchmark::State& state) {
+    EndlessBattle battle(UnitsOf(state));
+    LoadArt(battle);
+    const DrawList& list = battle.GetEngine().BuildDrawList();
+    const auto* vertices = reinterpret_cast<const SDL_Vertex*>(list.vertices.data());
+    SDL_Renderer* renderer = Screen::instance->NativeRenderer();
+
+    Measure(state, battle, [&] {
+        SDL_RenderClear(renderer);
+        for (const DrawList::Batch& batch : list.batches) {
+            SDL_RenderGeometry(renderer, batch.texture, vertices + batch.firstVertex, batch.vertexCount,
+                               list.indices.data() + batch.firstIndex, batch.indexCount);
+        }
+        SDL_RenderPresent(renderer);
+        WaitForDevice();
+    });
+}
+
+BENCHMARK(BattleStep)->Arg(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BattleFrame)->Arg(250)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawnFrame)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DrawnFrameBareSdl)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarnholt
