@@ -3,7 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
+#include "engine/ui/pointer_handler.h"
 #include "support/battle_test.h"
 
 namespace tarnholt {
@@ -18,7 +18,7 @@ protected:
         BattleTest::SetUp();
         GameObject& canvas = Root().AddChild("Canvas");
         canvas.Add<Canvas>();
-        canvas.AddChild("Bar").SpanWidth(0, 0, 50).Add<Image>().raycastTarget = true;
+        canvas.AddChild("Bar").SpanWidth(0, 0, 50).Add<Blocker>();
         StartMission();
         Wait(1);
     }

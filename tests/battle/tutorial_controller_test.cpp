@@ -19,7 +19,7 @@ protected:
     }
 
     static bool IsPlaying() { return TutorialController::instance->isTutorialPlaying; }
-    static int CountEnemies() { return Battle().GetEnemyUnitCount(SOLDIER); }
+    static int CountEnemies() { return static_cast<int>(Battle().enemyUnitsPooler.LiveUnits().size()); }
 
     int MissionOf(int lessonId) {
         const auto& lessons = items->GetAllTutorialItems();

@@ -34,10 +34,10 @@ protected:
 
     static bool IsHurt(Handle<SceneItemBaseCtrl> unit) { return !unit || unit->healthPoints < unit->FullHealth(); }
 
-    int CountObjects(const GameObject& object, bool onlyActive) {
+    static size_t CountComponents(const GameObject& object, bool onlyActive) {
         if (onlyActive && !object.IsActiveSelf()) return 0;
-        int count = 1;
-        for (const auto& child : object.Children()) count += CountObjects(*child, onlyActive);
+        size_t count = object.Components().size();
+        for (const auto& child : object.Children()) count += CountComponents(*child, onlyActive);
         return count;
     }
 };
@@ -148,8 +148,8 @@ TEST_F(WholeBattleTest, TheSameSeedGivesTheSameBattleDrawnOrNot) {
 TEST_F(WholeBattleTest, TwoHundredLoadsAndUnloadsLeaveNothingBehind) {
     __Config::noEnemyMode = false;
     store->SetXp(1000000);
-    const int activeInMenus = CountObjects(Root(), true);
-    int halfWay = 0;
+    const size_t activeInMenus = CountComponents(Root(), true);
+    size_t halfWay = 0;
     for (int round = 0; round < 200; ++round) {
         round % 10 == 9 ? StartBossFight() : StartMission(1 + round % 10 * 35);
         for (const int weapon : {GAS, BOMBER, GRANADE, MORTAR_INFANTRY, SOLDIER}) PlaceOwn(weapon, 1);
@@ -158,15 +158,15 @@ TEST_F(WholeBattleTest, TwoHundredLoadsAndUnloadsLeaveNothingBehind) {
         Step(round % 20 * 6);
         Battle().UnloadMission();
         Step();
-        ASSERT_EQ(CountObjects(Root(), true), activeInMenus) << "round " << round;
-        if (round == 99) halfWay = CountObjects(Root(), false);
+        ASSERT_EQ(CountComponents(Root(), true), activeInMenus) << "round " << round;
+        if (round == 99) halfWay = CountComponents(Root(), false);
     }
-    EXPECT_LE(CountObjects(Root(), false), halfWay * 11 / 10) << "the pools keep growing";
+    EXPECT_LE(CountComponents(Root(), false), halfWay * 11 / 10) << "the pools keep growing";
 
     const int courage = Battle().currentCouragePoints();
     const int enemyCourage = AIController::instance->currentCouragePoints;
     Wait(30);
-    EXPECT_EQ(CountObjects(Root(), true), activeInMenus);
+    EXPECT_EQ(CountComponents(Root(), true), activeInMenus);
     EXPECT_EQ(Battle().currentCouragePoints(), courage);
     EXPECT_EQ(AIController::instance->currentCouragePoints, enemyCourage);
 }

@@ -105,7 +105,6 @@ TEST_F(StageTest, ATruckThatIsLostWhileItDrivesInLosesTheBattle) {
 TEST_F(StageTest, TheTimeOutSendsFiveBurstsThatOverrunThePlayer) {
     definitions.Set(2005, "C.tout", "10");
     RestartGame();
-    __Config::noEnemyMode = false;
     StartDefendedMission(5);
     Wait(9.9);
     EXPECT_EQ(CountEnemies(), 0);
