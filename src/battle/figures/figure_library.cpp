@@ -1,11 +1,8 @@
 #include "battle/figures/figure_library.h"
 
-#include <fmt/core.h>
-
 #include "battle/figures/figure_armature.h"
 #include "battle/figures/figure_portrait.h"
 #include "engine/animation/rig_library.h"
-#include "engine/platform/assets.h"
 #include "engine/render/sprite.h"
 
 namespace tarnholt {
@@ -17,10 +14,7 @@ void DefinePortrait(std::string spriteName, const std::string& figure, const cha
 }
 
 SpriteSheet LoadSheet(const std::string& name, const Rig& rig, std::string_view army) {
-    const auto file = [&name](std::string_view fileName) { return fmt::format("sheets/{}/{}", name, fileName); };
-    SpriteSheet sheet{SpriteSheet::ReadGroup(Assets::instance->ReadJson(file(SpriteSheet::DATA_FILE))),
-                      &SpriteLibrary::instance->Get(file(SpriteSheet::TEXTURE_FILE))};
-
+    SpriteSheet sheet(name);
     const int mask = rig.FindPoint(FigurePoint::MASK);
     if (mask != NO_BONE && rig.rest[mask].sprite != NO_SPRITE) {
         sheet.mask = &SpriteLibrary::instance->Get(SpriteNameInLook(rig.sprites[rig.rest[mask].sprite], army));

@@ -15,6 +15,8 @@ namespace {
 
 /// The half axes of the ellipse in the shadow's sprite.
 constexpr Vec2 SHADOW_ART_SIZE{64, 14};
+/// No baked frame extends farther from the figure's origin.
+constexpr float SHEET_REACH = 0.75f;
 
 GameObject& AddAtGround(GameObject& root, std::string name, bool active = true) {
     return root.AddChild(std::move(name), active).MoveTo({0, -FIGURE_GROUND_DEPTH});
@@ -96,6 +98,7 @@ bool BuildSpriteFigure(std::string_view name, GameObject& root) {
     GameObject& container = root.AddChild("Container");
     container.scale /= SpriteSheet::MAGNIFICATION;
     figure.renderPlane = &container.Add<SheetPlane>(*figure.sheets[0]);
+    figure.renderPlane->reach = SHEET_REACH;
     figure.HeadPoint = &container.AddChild("HeadPoint");
     return true;
 }

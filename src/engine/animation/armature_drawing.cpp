@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <glm/common.hpp>
 #include <optional>
 
 #include "engine/animation/armature.h"
@@ -31,7 +29,7 @@ Rect Armature::LocalBounds(std::string_view clipName) {
     for (const PlacedBone& bone : _placed) {
         if (!bone.Shows()) continue;
         const Rect piece = (_ArtToLocal() * bone.transform).Apply(_Look().sprites[bone.sprite]->Bounds());
-        bounds = bounds ? Rect{glm::min(bounds->min, piece.min), glm::max(bounds->max, piece.max)} : piece;
+        bounds = bounds ? bounds->Union(piece) : piece;
     }
     return bounds.value_or(Rect{});
 }

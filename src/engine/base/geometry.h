@@ -38,6 +38,7 @@ struct Rect {
     }
     Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
     Rect Intersection(const Rect& other) const;
+    Rect Union(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 

@@ -45,6 +45,20 @@ std::optional<Layout> SmallestLayout(const std::vector<PixelSize>& sizes, int pa
 
 }  // namespace
 
+Rect OpaqueBounds(const Bitmap& bitmap) {
+    PixelSize first = bitmap.Size();
+    PixelSize end{};
+    const Pixel* pixel = bitmap.Pixels().data();
+    for (int y = 0; y < bitmap.Height(); ++y) {
+        for (int x = 0; x < bitmap.Width(); ++x, ++pixel) {
+            if (pixel->a == 0) continue;
+            first = glm::min(first, {x, y});
+            end = glm::max(end, {x + 1, y + 1});
+        }
+    }
+    return end.x > 0 ? Rect{first, end} : Rect{};
+}
+
 PackedBitmaps PackBitmaps(const std::vector<const Bitmap*>& bitmaps, int padding, int maxSide) {
     for (float scale = 1;; scale *= SHRINK_STEP) {
         std::vector<PixelSize> sizes;

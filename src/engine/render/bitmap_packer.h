@@ -14,6 +14,9 @@ struct PackedBitmaps {
     float scale = 1;
 };
 
+/// The smallest rectangle that holds every pixel that is not fully transparent; empty when there is none.
+Rect OpaqueBounds(const Bitmap& bitmap);
+
 /// Lays bitmaps out in one small picture, `padding` pixels apart, with no side longer than `maxSide`.
 PackedBitmaps PackBitmaps(const std::vector<const Bitmap*>& bitmaps, int padding, int maxSide);
 

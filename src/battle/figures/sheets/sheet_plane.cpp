@@ -4,14 +4,6 @@
 
 namespace tarnholt {
 
-void DrawSheetFrame(Painter& painter, const Sprite& texture, const Rect& shares, const Rect& quad,
-                    const Affine& toScreen, Color color) {
-    if (!painter.IsVisible(toScreen.Apply(quad))) return;
-    // The painter counts a region from its top, and lays that edge along the quad's min, which here is the bottom.
-    const Rect flipped{{shares.min.x, 1 - shares.min.y}, {shares.max.x, 1 - shares.max.y}};
-    painter.DrawRegion(painter.Resolve(texture, 1).Part(flipped), quad, toScreen, {color});
-}
-
 void SheetPlane::SetSheet(const SpriteSheet& sheet) {
     _sheet = &sheet;
     _current = _previous = {};
@@ -37,7 +29,8 @@ void SheetPlane::Draw(Painter& painter, const DrawState& state) {
     const SpriteSet& set = CurrentSet();
     const int frame = CurrentFrame();
     const Color shown = color.Faded(state.alpha);
-    DrawSheetFrame(painter, *_sheet->texture, set.FrameRect(frame), set.Quad(), state.toScreen, shown);
+    const SpriteSheet::Frame& picture = _sheet->GetFrame(set, frame);
+    painter.DrawSprite(*picture.sprite, state.toScreen * picture.toSheet, {shown});
 
     if (!showsMask || !_sheet->mask) return;
     const Vec2 scale{_sheet->maskScale, -_sheet->maskScale};

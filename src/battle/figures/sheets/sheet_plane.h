@@ -5,17 +5,13 @@
 
 namespace tarnholt {
 
-/// Draws one frame of a texture on a rectangle of the object. Both rectangles have y up; `shares` is of the texture.
-void DrawSheetFrame(Painter& painter, const Sprite& texture, const Rect& shares, const Rect& quad,
-                    const Affine& toScreen, Color color);
-
 /// The quad of a sprite-sheet figure, and the gas mask that rides on it. Like an Armature it has no update: the frame
 /// follows from the clock.
 class SheetPlane : public Renderer {
 public:
     static constexpr int REPEAT = 0;
 
-    explicit SheetPlane(const SpriteSheet& sheet) { SetSheet(sheet); }
+    explicit SheetPlane(const SpriteSheet& sheet) : _sheet(&sheet) {}
 
     bool showsMask = false;
 

@@ -1,6 +1,5 @@
-#include <glm/common.hpp>
-
 #include "battle/figures/sheets/sprite_set.h"
+#include "engine/render/bitmap_packer.h"
 
 namespace tarnholt {
 
@@ -43,20 +42,14 @@ void SpriteSet::Pack() {
 }
 
 Rect SpriteSet::_CalculateContainingRect() const {
-    PixelSize first{originalWidth, originalHeight};
-    PixelSize last{-1, -1};
+    std::optional<Rect> all;
     for (const Bitmap& frame : textures) {
-        for (int y = 0; y < frame.Height(); ++y) {
-            for (int x = 0; x < frame.Width(); ++x) {
-                if (frame.At(x, y).a == 0) continue;
-                const PixelSize fromLowerLeft{x, frame.Height() - 1 - y};
-                first = glm::min(first, fromLowerLeft);
-                last = glm::max(last, fromLowerLeft);
-            }
-        }
+        const Rect opaque = OpaqueBounds(frame);
+        if (!opaque.IsEmpty()) all = all ? all->Union(opaque) : opaque;
     }
     // A set with nothing in it keeps one transparent pixel.
-    return last.x < 0 ? UNIT_RECT : Rect{first, last + 1};
+    if (!all) return UNIT_RECT;
+    return Rect::FromSize({all->min.x, static_cast<float>(originalHeight) - all->max.y}, all->Size());
 }
 
 }  // namespace tarnholt

@@ -2,9 +2,31 @@
 
 #include <fmt/core.h>
 
-#include "engine/storage/json.h"
+#include <glm/common.hpp>
+
+#include "engine/base/content_error.h"
+#include "engine/platform/assets.h"
+#include "engine/render/bitmap_packer.h"
+#include "engine/render/sprite.h"
 
 namespace tarnholt {
+namespace {
+
+SpriteSheet::Frame CutFrame(const Bitmap& texture, const SpriteSet& set, int frame, std::string spriteName) {
+    const Rect shares = set.FrameRect(frame).Intersection(UNIT_RECT);
+    const Vec2 size = texture.Size();
+    const PixelSize corner = glm::round(Vec2{shares.min.x, 1 - shares.max.y} * size);
+    const Bitmap cell = texture.Cropped(corner, glm::max(glm::round(shares.Size() * size), 1.f));
+
+    // A transparent rim keeps the edges smooth between pixels.
+    const Rect kept = OpaqueBounds(cell).Grown({1, 1});
+    const Rect quad = set.Quad();
+    const Affine cellToSheet = Affine::Between({{}, cell.Size()}, {quad.At({0, 1}), quad.At({1, 0})});
+    return {&SpriteLibrary::instance->DefineBitmap(std::move(spriteName), cell.Cropped(kept.min, kept.Size())),
+            cellToSheet * Affine::Translation(kept.min)};
+}
+
+}  // namespace
 
 std::string SpriteSheet::NameOf(std::string_view figure, std::string_view army) {
     return fmt::format("{}_{}", figure, army);
@@ -21,6 +43,27 @@ SpriteGroup SpriteSheet::ReadGroup(const Json& atlasData) {
         group.spriteSets[i].rect = Rect::FromSize(pair(4 * i), pair(4 * i + 2));
     }
     return group;
+}
+
+SpriteSheet::SpriteSheet(std::string atlasName)
+    : name(std::move(atlasName)), spriteGroup(ReadGroup(Assets::instance->ReadJson(_Path(DATA_FILE)))) {}
+
+const SpriteSheet::Frame& SpriteSheet::GetFrame(const SpriteSet& set, int frame) const {
+    if (_frames.empty()) _CutFrames();
+    return _frames[&set - spriteGroup.spriteSets.data()][frame];
+}
+
+std::string SpriteSheet::_Path(std::string_view file) const { return fmt::format("sheets/{}/{}", name, file); }
+
+void SpriteSheet::_CutFrames() const {
+    const auto texture = Bitmap::Decode(Assets::instance->ReadText(_Path(TEXTURE_FILE)));
+    if (!texture) throw ContentError(_Path(TEXTURE_FILE) + ": not a picture");
+    for (const SpriteSet& set : spriteGroup.spriteSets) {
+        std::vector<Frame>& frames = _frames.emplace_back();
+        for (int frame = 0; frame < set.frames; ++frame) {
+            frames.push_back(CutFrame(*texture, set, frame, _Path(fmt::format("{}_{}", set.name, frame))));
+        }
+    }
 }
 
 }  // namespace tarnholt

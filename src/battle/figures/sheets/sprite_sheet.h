@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/figures/sheets/sprite_set.h"
 
@@ -9,24 +10,44 @@ namespace tarnholt {
 
 class Sprite;
 
-/// A baked figure in one army's look, ready to play.
-struct SpriteSheet {
+/// A baked figure in one army's look, read from its atlas in the assets and ready to play.
+class SpriteSheet {
+public:
     /// Figures are baked this much larger than they stand in the world, so that they are as sharp as skeletons.
     static constexpr float MAGNIFICATION = 2;
     static constexpr std::string_view TEXTURE_FILE = "Texture.png";
     static constexpr std::string_view DATA_FILE = "TextureData.json";
+
+    struct Frame {
+        const Sprite* sprite = nullptr;
+        /// From the sprite's pixels to the sheet's units.
+        Affine toSheet;
+    };
 
     /// The name of the atlas, and of its folder.
     static std::string NameOf(std::string_view figure, std::string_view army);
     /// Reads an atlas file's group and gives each set its rectangle. Throws a ContentError that names the file and key.
     static SpriteGroup ReadGroup(const Json& atlasData);
 
+    explicit SpriteSheet(std::string atlasName);
+
+    std::string name;
     SpriteGroup spriteGroup;
-    const Sprite* texture = nullptr;
     /// The gas mask is not baked in; null for a figure that wears none.
     const Sprite* mask = nullptr;
     /// Units of the sheet to one of the mask's art units.
     float maskScale = 1;
+
+    /// The first call reads the texture and cuts it into frames, each trimmed to what it shows. Whole atlases are
+    /// mostly empty, and a dozen of them would not share one page of video memory, and so not one batch.
+    const Frame& GetFrame(const SpriteSet& set, int frame) const;
+
+private:
+    std::string _Path(std::string_view file) const;
+    void _CutFrames() const;
+
+    /// For each set of the group.
+    mutable std::vector<std::vector<Frame>> _frames;
 };
 
 }  // namespace tarnholt

@@ -1,6 +1,7 @@
 #include "battle/figures/sheets/sprite_sheet_animation_component_ctrl.h"
 
-#include "battle/figures/sheets/sheet_plane.h"
+#include "battle/figures/sheets/sprite_set.h"
+#include "engine/render/painter.h"
 
 namespace tarnholt {
 
@@ -20,7 +21,10 @@ int SpriteSheetAnimationComponentCtrl::CurrentFrame() const {
 void SpriteSheetAnimationComponentCtrl::Draw(Painter& painter, const DrawState& state) {
     if (!material || tilesX < 1 || tilesY < 1) return;
     const Rect tile = GridCell(UNIT_RECT, tilesX, tilesY, CurrentFrame());
-    DrawSheetFrame(painter, *material, tile, Rect::Around({}, {1, 1}), state.toScreen, color.Faded(state.alpha));
+    // The painter counts a region from its top, and lays that edge along the square's min, which here is the bottom.
+    const Rect flipped{{tile.min.x, 1 - tile.min.y}, {tile.max.x, 1 - tile.max.y}};
+    const TextureRegion region = painter.Resolve(*material, painter.Density()).Part(flipped);
+    painter.DrawRegion(region, Rect::Around({}, {1, 1}), state.toScreen, {color.Faded(state.alpha)});
 }
 
 }  // namespace tarnholt
