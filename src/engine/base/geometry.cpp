@@ -4,6 +4,11 @@
 
 namespace tarnholt {
 
+Rect Rect::Union(const Rect& other) const {
+    return {{std::min(min.x, other.min.x), std::min(min.y, other.min.y)},
+            {std::max(max.x, other.max.x), std::max(max.y, other.max.y)}};
+}
+
 Rect Rect::Intersection(const Rect& other) const {
     return {{std::max(min.x, other.min.x), std::max(min.y, other.min.y)},
             {std::min(max.x, other.max.x), std::min(max.y, other.max.y)}};

@@ -160,6 +160,7 @@ void ShootPortraits(const std::filesystem::path& file) {
 void ShootFigures(const Gallery& gallery) {
     EngineOptions options;
     options.assetsFolder = gallery.options.assetsFolder;
+    if (options.assetsFolder.empty()) options.assetsFolder = Assets::DefaultFolder();
     options.screen.headless = true;
     options.keepsSave = false;
     Engine engine(options);

@@ -19,6 +19,7 @@ bool RunGallery(const Gallery& gallery) {
     ShootLoadingScreen(gallery);
     ShootBattles(gallery);
     ShootEffects(gallery);
+    ShootFigures(gallery);
     return true;
 }
 

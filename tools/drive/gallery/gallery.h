@@ -21,4 +21,7 @@ struct Gallery {
 /// Takes every picture that is wanted, and returns whether all were sound.
 bool RunGallery(const Gallery& gallery);
 
+/// A contact sheet of every figure in each of its states and looks, and one of all the portraits.
+void ShootFigures(const Gallery& gallery);
+
 }  // namespace tarnholt
