@@ -86,7 +86,7 @@ void DynamicsHelperCtrl::StartDynamicEnvSounds() {
 
 void DynamicsHelperCtrl::StopDynamicEnvSounds() {
     for (Handle<AudioSource>* sound : {&_rainEnvSound, &_windEnvSound}) {
-        if (*sound) (*sound)->Stop();
+        if (*sound) SoundController::instance->StopSound(sound->Get());
         *sound = nullptr;
     }
 }
