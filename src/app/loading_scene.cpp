@@ -5,6 +5,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "services/diagnostics/test_labels.h"
+#include "services/plain_widgets.h"
 #include "ui/widgets/backdrop.h"
 #include "ui/widgets/progress_panel_ctrl.h"
 
@@ -61,6 +63,11 @@ ProgressPanelCtrl& AddProgressPanel(GameObject& parent) {
     return panel;
 }
 
+void AddVersion(GameObject& parent) {
+    Label& label = PlainWidgets::AddLettering(parent, "VersionText", "", 12);
+    label.Object().Place(Anchor::BOTTOM_RIGHT, {-4, 4}, {50, 18}).Add<VersionPrint>().VersionText = &label;
+}
+
 }  // namespace
 
 void BuildLoadingScene(GameObject& scene) {
@@ -69,6 +76,7 @@ void BuildLoadingScene(GameObject& scene) {
     screen.AddChild("Backdrop").Stretch().Add<Backdrop>();
     screen.AddChild("March").Place(Anchor::BOTTOM_LEFT, {240, 88}, {}).Add<March>();
     AddLogo(screen).MoveTo({0, 125}).scale = {1.25f, 1.25f};
+    AddVersion(screen);
     ProgressPanelCtrl& panel = AddProgressPanel(screen);
     AddStartUp(scene).OnProgress.Connect(&panel, &ProgressPanelCtrl::SetProgress);
 }

@@ -61,6 +61,7 @@ void MediationStandIn::_OnCardClosed(AdFormat format, bool wasWatched) {
         if (wasWatched) CallOnOtherThread([&] { onRewardEarned(id); });
         Load(format, id);
     } else {
+        // With no loaded event: the app-open controller would take that for an ad being on screen.
         _placements[format].isReady = true;
     }
     _Report(format, DISMISSED);
