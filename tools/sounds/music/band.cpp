@@ -22,7 +22,9 @@ void Band::Play(Seat seat, double decibels, const Line& line) {
         const Touch touch{PitchOf(note.key), note.beats * _beatSeconds * ARTICULATION,
                           note.force * _dice.Vary(FORCE_SPREAD)};
         const double at = note.beat * _beatSeconds + _dice.Between(0, LATEST_ENTRY);
-        take.Add(seat.instrument(_dice, touch), 1, at);
+        // Brass and string waves are lopsided; turning half of them over leaves the limiter less to do.
+        const double polarity = _dice.Between(-1, 1) < 0 ? -1 : 1;
+        take.Add(seat.instrument(_dice, touch), polarity, at);
     }
     const double gain = FromDecibels(decibels) / take.Loudness();
     const double angle = (seat.pan + 1) * TURN / 8;
