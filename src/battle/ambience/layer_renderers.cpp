@@ -1,5 +1,7 @@
 #include "battle/ambience/layer_renderers.h"
 
+#include <bit>
+
 #include "battle/controller/scene_controller.h"
 #include "battle/stage/stage_item_base_ctrl.h"
 #include "battle/stage/waypoints_helper_ctrl.h"
@@ -43,7 +45,8 @@ void TileRenderer::Draw(Painter& painter, const DrawState& state) {
     const auto [first, last] = StretchesAround(painter, state, TILE_WIDTH);
     for (int index = first; index <= last; ++index) {
         const Vec2 corner = TILE_CORNER + Vec2{static_cast<float>(index) * TILE_WIDTH, 0};
-        painter.DrawSprite(_tile, state.toScreen * Affine::Compose(corner, 0, {UNIT, -UNIT}), {color.Faded(state.alpha)});
+        painter.DrawSprite(_tile, state.toScreen * Affine::Compose(corner, 0, {UNIT, -UNIT}),
+                           {color.Faded(state.alpha)});
     }
 }
 
@@ -57,7 +60,8 @@ ScatterRenderer::ScatterRenderer(const Json& layer)
 
 void ScatterRenderer::Draw(Painter& painter, const DrawState& state) {
     const int mission = SceneController::instance ? SceneController::instance->currentMission : 0;
-    const uint64_t seed = Random(static_cast<uint64_t>(mission) << 32 | _sprites.size()).Next();
+    // The spacing tells one layer's arrangement from another's.
+    const uint64_t seed = Random(static_cast<uint64_t>(mission) << 32 | std::bit_cast<uint32_t>(_spacing)).Next();
     const auto [first, last] = StretchesAround(painter, state, _spacing);
     for (int index = first; index <= last; ++index) {
         Random random(Random(seed + static_cast<uint64_t>(index)).Next());
