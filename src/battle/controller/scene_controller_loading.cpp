@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
 #include "battle/ai/ai_controller.h"
-#include "battle/camera/camera_controller.h"
-#include "battle/controller/scene_controller.h"
 #include "battle/ambience/dynamics_helper_ctrl.h"
 #include "battle/ambience/stage_item_bg_prefab_ctrl.h"
+#include "battle/camera/camera_controller.h"
+#include "battle/controller/scene_controller.h"
 #include "battle/stage/stage_item_base_ctrl.h"
 #include "battle/stage/stage_templates.h"
 #include "battle/tutorial/tutorial_controller.h"
@@ -41,6 +41,7 @@ void StartBattleSounds() {
 
 void SceneController::LoadCampaign(int mission) {
     if (warStarted) UnloadMission();
+    currentMissionType = Data::MissionType::CAMPAIGN;
     currentMission = mission;
     Screens().ShowMissionLoadingWindow(mission);
     _LoadCampaignStage(mission);
@@ -52,6 +53,7 @@ void SceneController::LoadBoss(int bossId) {
     const Data::BossItemData* boss = Items::instance->GetBossItem(bossId);
     if (!boss) throw ContentError(fmt::format("there is no boss {}", bossId));
     if (warStarted) UnloadMission();
+    currentMissionType = Data::MissionType::BOSSES;
     currentMission = bossId;
     Screens().ShowMissionLoadingWindow(bossId);
     _LoadBossStage(bossId);

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ui/framework/closable_window_ctrl.h"
+
+namespace tarnholt {
+
+class Image;
+class Label;
+
+struct NewLevelWindowOptions : ClosableWindowOptions {
+    int level = 0;
+};
+
+struct UnlockedUnitItemOptions {
+    int itemId = 0;
+};
+
+/// The card of a unit that a new rank has unlocked.
+class UnlockedUnitItemCtrl : public Component {
+public:
+    Image* Thumb = nullptr;
+    Label* NameText = nullptr;
+
+    void SetData(const UnlockedUnitItemOptions& data);
+};
+
+/// Announces a promotion and the units that come with it, and puts those in the deck where it can.
+class NewRankWindowCtrl : public ClosableWindowCtrl {
+public:
+    /// Empty from the moment it closes.
+    static inline Handle<NewRankWindowCtrl> instance;
+    static NewRankWindowCtrl& Build(GameObject& root);
+
+    Label* RankText = nullptr;
+    Image* Insignia = nullptr;
+    /// The panel with its caption, and what stands there when the rank unlocks nothing.
+    GameObject* UnlockedUnits = nullptr;
+    GameObject* PraiseText = nullptr;
+    GameObject* UnlockedUnitsPanel = nullptr;
+    Prefab<UnlockedUnitItemCtrl> UnlockedUnitItem;
+
+    void SetOptions(WindowOptions newOptions) override;
+    void Close() override;
+    void OnClickOKButton();
+
+private:
+    void _ShowUnlockedUnits();
+
+    int _level = 0;
+};
+
+}  // namespace tarnholt
