@@ -4,6 +4,7 @@
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
 #include "engine/storage/json.h"
+#include "engine/ui/canvas.h"
 #include "support/content_errors.h"
 #include "support/engine_test.h"
 
@@ -63,6 +64,17 @@ TEST_F(ParticlesTest, FacingLeftMirrorsTheThrowAndLeavesGravityDown) {
     ASSERT_EQ(Drawn().size(), 1);
     EXPECT_NEAR(Drawn()[0].x, -1.73f, 0.04f);
     EXPECT_NEAR(Drawn()[0].y, 0.5f, 0.04f);
+}
+
+TEST_F(ParticlesTest, UnderACanvasTheObjectsScaleSetsTheSizeOfTheEffect) {
+    GameObject& canvas = Root().AddChild("Canvas");
+    canvas.Add<Canvas>();
+    GameObject& preview = Emit(R"("life": 1, "at": [1, 0.5])").Object();
+    preview.SetParent(canvas);
+    preview.scale = {100, 100};
+    Step();
+    ASSERT_EQ(Drawn().size(), 1);
+    EXPECT_LT(Length(Camera::main->WorldToScreen(Drawn()[0]) - Canvas::ToScreen().Apply(Vec2{100, 50})), 0.5f);
 }
 
 TEST_F(ParticlesTest, StartValuesReachOnlyParticlesBornAfterwards) {

@@ -13,17 +13,19 @@
 namespace tarnholt {
 namespace {
 
-constexpr PixelSize CELL{360, 340};
+constexpr PixelSize CELL{400, 340};
 constexpr int ROWS = 6;
 /// The frames of an effect's life that a row shows.
 constexpr int MOMENTS[] = {2, 6, 12, 20, 34, 58};
 constexpr int COLUMNS = std::size(MOMENTS);
-constexpr Vec2 VIEW_CENTRE{0.35f, 0.35f};
+/// Far above any battlefield that the game may have opened.
+constexpr Vec2 STUDIO{0, 100};
+constexpr Vec2 VIEW_CENTRE{0.3f, 0.35f};
 constexpr float VIEW_HALF_HEIGHT = 0.85f;
 constexpr Color MUD = Color::Hex(0x75614f);
 
 Camera& BuildStudio(GameObject& studio) {
-    studio.MoveTo(VIEW_CENTRE);
+    studio.MoveTo(STUDIO + VIEW_CENTRE);
     Camera& camera = studio.Add<Camera>();
     camera.targetSize = CELL;
     camera.orthographicSize = VIEW_HALF_HEIGHT;
@@ -33,7 +35,7 @@ Camera& BuildStudio(GameObject& studio) {
 
 void ShootRow(Driver& driver, const Camera& camera, const std::string& name, Bitmap& sheet, int row) {
     GameObject& effect = driver.Game().Root().Instantiate(name, [&](GameObject& root) {
-        EffectLibrary::Get(name).AddTo(root);
+        EffectLibrary::Get(name).AddTo(root.MoveTo(STUDIO));
         root.AddChild("Caption").MoveTo({VIEW_CENTRE.x, -0.43f}).Add<Label>(name, TextStyle{.size = 0.08f, .minSize = 0});
     });
     for (int column = 0; column < COLUMNS; ++column) {
