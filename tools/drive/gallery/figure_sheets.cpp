@@ -85,7 +85,7 @@ void AddPose(ContactSheet& sheet, const Rig& rig, bool enemy, const std::string&
     figure.ChangeSprites(enemy);
     figure.WearMask(masked);
     const bool wrecked = clip == "Destroy" && figure.DestroyedStateSprite;
-    if (wrecked) figure.SetState(Data::State::DESTROYED);
+    if (wrecked) figure.SceneItemPrefabCtrl::SetState(Data::State::DESTROYED);
     figure.Armature->PoseAt(clip, progress);
 
     Rect bounds = figure.Armature->LocalBounds();
