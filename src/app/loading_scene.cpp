@@ -2,6 +2,7 @@
 #include "battle/figures/figure_armature.h"
 #include "core/startup/main.h"
 #include "engine/animation/armature.h"
+#include "engine/animation/rig_library.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -33,8 +34,9 @@ class March : public Component {
     void OnCreate() override {
         double delay = 0;
         for (const Marcher& marcher : COLUMN) {
-            Armature& armature =
-                AddFigureArmature(Object().AddChild(marcher.figure).MoveTo(marcher.place), marcher.figure);
+            GameObject& ground = Object().AddChild(marcher.figure).MoveTo(marcher.place);
+            AddFigureShadow(ground, RigLibrary::instance->Get(marcher.figure), MARCHER_UNITS);
+            Armature& armature = AddFigureArmature(ground.AddChild("Armature"), marcher.figure);
             armature.unitsPerWorld = MARCHER_UNITS;
             armature.Play("Run", Armature::REPEAT);
             Invoke(delay += 0.07, [&armature] {

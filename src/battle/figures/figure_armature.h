@@ -32,6 +32,10 @@ constexpr float DepthOfOrder(int order) { return static_cast<float>(-order) / 10
 /// Puts the figure of that name on an object, without its gas mask. An unknown name is a ContentError.
 Armature& AddFigureArmature(GameObject& object, std::string_view figure, bool enemy = false);
 
+/// Adds a child with the figure's ground shadow around the parent's origin; null for a figure that has none. Add it
+/// before the armature's object, which is then drawn over it.
+SpriteRenderer* AddFigureShadow(GameObject& parent, const Rig& rig, float unitsPerWorld = SpriteRenderer::FIGURE_UNITS);
+
 /// The clips that menus may play.
 std::vector<std::string> PreviewClips(const Rig& rig);
 

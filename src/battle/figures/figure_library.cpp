@@ -3,6 +3,7 @@
 #include "battle/figures/figure_armature.h"
 #include "battle/figures/figure_portrait.h"
 #include "engine/animation/rig_library.h"
+#include "engine/platform/platform.h"
 #include "engine/render/sprite.h"
 
 namespace tarnholt {
@@ -39,6 +40,17 @@ void FigureLibrary::OnCreate() {
     for (const std::string& figure : RigLibrary::instance->Names()) {
         DefinePortrait("item_thumb_" + figure, figure, "thumb");
         DefinePortrait("avatar_" + figure, figure, "avatar");
+    }
+    if (!Platform::instance->IsHeadless()) StartSequence(_UnpackSheets());
+}
+
+Sequence FigureLibrary::_UnpackSheets() {
+    for (const std::string& figure : RigLibrary::instance->Names()) {
+        for (const char* army : ARMIES) {
+            if (!SpriteSheet::IsBaked(figure, army)) continue;
+            co_await NextFrame();
+            GetSheet(figure, army).Unpack();
+        }
     }
 }
 

@@ -10,7 +10,7 @@
 namespace tarnholt {
 
 /// Holds what is made from the figures. When created it defines the sprites "item_thumb_<figure>" and
-/// "avatar_<figure>"; each of those, and each baked sheet, is read on first use.
+/// "avatar_<figure>"; each of those, and each baked sheet, is read when it is first needed.
 class FigureLibrary : public Component {
 public:
     static inline Handle<FigureLibrary> instance;
@@ -20,6 +20,8 @@ public:
 
 private:
     void OnCreate() override;
+    /// Unpacking a sheet takes about a frame, which is better lost now than when a new kind of soldier appears.
+    Sequence _UnpackSheets();
 
     std::map<std::string, SpriteSheet> _sheets;
 };

@@ -13,8 +13,6 @@
 namespace tarnholt {
 namespace {
 
-/// The half axes of the ellipse in the shadow's sprite.
-constexpr Vec2 SHADOW_ART_SIZE{64, 14};
 /// No baked frame extends farther from the figure's origin.
 constexpr float SHEET_REACH = 0.75f;
 
@@ -23,11 +21,9 @@ GameObject& AddAtGround(GameObject& root, std::string name, bool active = true) 
 }
 
 SpriteRenderer* AddShadow(GameObject& root, const Rig& rig) {
-    if (!rig.properties.Has("shadow")) return nullptr;
-    const auto& axes = rig.properties["shadow"].RequireItems(2);
-    GameObject& shadow = AddAtGround(root, "Shadow");
-    shadow.scale = Vec2{axes[0].RequireFloat(), axes[1].RequireFloat()} * rig.scale / SHADOW_ART_SIZE;
-    return &shadow.Add<SpriteRenderer>("infantry/ground_shadow", SpriteRenderer::FIGURE_UNITS);
+    SpriteRenderer* shadow = AddFigureShadow(root, rig);
+    if (shadow) shadow->Object().position.y = -FIGURE_GROUND_DEPTH;
+    return shadow;
 }
 
 SpriteRenderer* AddWreck(GameObject& root, const Rig& rig) {

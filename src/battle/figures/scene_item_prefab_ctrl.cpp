@@ -14,6 +14,8 @@ namespace {
 /// Seconds of blending into a clip. A shot has none, so that the muzzle is in place when its flash appears.
 constexpr float MOVE_FADE = 0.15f;
 constexpr float FALL_FADE = 0.08f;
+/// World units, across or tall.
+constexpr float LARGE_MACHINE = 1.25f;
 
 bool IsTower(const SceneItemBaseCtrl& unit) {
     return unit.ItemId() == Data::SceneItemIDs::MG_TOWER || unit.ItemId() == Data::SceneItemIDs::SNIPER_TOWER;
@@ -34,8 +36,9 @@ void SceneItemPrefabCtrl::Init() {
 }
 
 void SceneItemPrefabCtrl::SetState(Data::State state) {
-    _currentState = state;
     const bool destroyed = state == Data::State::DESTROYED;
+    if (destroyed && _currentState != state) _CoverWreck();
+    _currentState = state;
     if (DestroyedStateSprite) DestroyedStateSprite->Object().SetActive(destroyed);
     for (GameObject* extra : ExtraObjects) extra->SetActive(!destroyed);
     _PlayState(state);
@@ -76,6 +79,15 @@ void SceneItemPrefabCtrl::_PlayState(Data::State state) {
         case Data::State::ATTACK: return Armature->Play("Attack", 1);
         case Data::State::DESTROYED: return _PlayDeath();
     }
+}
+
+void SceneItemPrefabCtrl::_CoverWreck() {
+    SceneController* scene = SceneController::instance.Get();
+    if (!DestroyedStateSprite || !scene || !scene->warStarted) return;
+    const Vec2 size = Armature->LocalBounds().Size();
+    const float longerSide = std::max(size.x, size.y);
+    const char* burst = longerSide > LARGE_MACHINE ? "ExplosionLarge" : "ExplosionMedium";
+    scene->ShowParticle(burst, Object().WorldPosition(), 0, -1);
 }
 
 void SceneItemPrefabCtrl::_PlayDeath() {

@@ -56,6 +56,8 @@ protected:
 
 private:
     void _PlayState(Data::State state);
+    /// A machine turns into its wreck from one frame to the next, behind a harmless explosion.
+    void _CoverWreck();
     void _PlayDeath();
 };
 

@@ -10,6 +10,9 @@
 namespace tarnholt {
 namespace {
 
+/// Less than one step of the depth order: it only settles which of the two is drawn first.
+constexpr float BEHIND_WEAPON = 0.0005f;
+
 void Emit(ParticleEmitter& emitter, float speed, float lifetime) {
     emitter.Object().SetActive(true);
     emitter.Play();
@@ -68,7 +71,7 @@ void MoneyBonusItemPrefabCtrl::Unload() {
 
 Handle<SceneItemBaseCtrl> CrewedPrefabCtrl::_AddCrewman(std::string_view point) const {
     const Vec3 ground = Armature->BonePosition(Armature->GetRig().FindPoint(point));
-    const Vec3 post{ground.x, ground.y + FIGURE_GROUND_DEPTH, _parent->GetPosition().z};
+    const Vec3 post{ground.x, ground.y + FIGURE_GROUND_DEPTH, _parent->GetPosition().z + BEHIND_WEAPON};
     SceneItemBaseCtrl* crewman =
         SceneController::instance->AddSceneItem(Data::SceneItemIDs::ARTILLERY_CONTROLLER, {}, true, post);
     if (!crewman) return {};

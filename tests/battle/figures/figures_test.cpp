@@ -47,8 +47,8 @@ TEST_F(FiguresTest, EveryShotPlaysTheAttackOnceAndHoldsItsEnd) {
 }
 
 TEST_F(FiguresTest, AFigureComesOutOfItsPoolLikeNew) {
-    Define(Id::SOLDIER);
-    Define(Id::MG_TOWER);
+    Define(Id::SOLDIER).destroyAfterKill = false;
+    Define(Id::MG_TOWER).destroyAfterKill = false;
     const Unit soldier = User(Id::SOLDIER, ViewX());
     const Unit tower = Enemy(Id::MG_TOWER, ViewX());
     const SheetPlane& plane = PlaneOf(soldier);

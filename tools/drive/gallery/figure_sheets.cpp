@@ -99,7 +99,7 @@ void AddPose(ContactSheet& sheet, const Rig& rig, bool enemy, const std::string&
 }
 
 void AddBakedFrames(ContactSheet& sheet, const Rig& rig, bool enemy) {
-    if (!Assets::instance->Exists("sheets/" + SpriteSheet::NameOf(rig.name, ARMIES[enemy]))) return;
+    if (!SpriteSheet::IsBaked(rig.name, ARMIES[enemy])) return;
     const SpriteSheet& baked = FigureLibrary::instance->GetSheet(rig.name, ARMIES[enemy]);
     for (const SpriteSet& set : baked.spriteGroup.spriteSets) {
         GameObject& cell = sheet.NewCell();

@@ -12,6 +12,8 @@
 namespace tarnholt {
 namespace {
 
+std::string PathIn(std::string_view atlas, std::string_view file) { return fmt::format("sheets/{}/{}", atlas, file); }
+
 SpriteSheet::Frame CutFrame(const Bitmap& texture, const SpriteSet& set, int frame, std::string spriteName) {
     const Rect shares = set.FrameRect(frame).Intersection(UNIT_RECT);
     const Vec2 size = texture.Size();
@@ -32,6 +34,10 @@ std::string SpriteSheet::NameOf(std::string_view figure, std::string_view army) 
     return fmt::format("{}_{}", figure, army);
 }
 
+bool SpriteSheet::IsBaked(std::string_view figure, std::string_view army) {
+    return Assets::instance->Exists(PathIn(NameOf(figure, army), DATA_FILE));
+}
+
 SpriteGroup SpriteSheet::ReadGroup(const Json& atlasData) {
     atlasData.Require("name").RequireString();
     SpriteGroup group = SpriteGroup::Read(atlasData.Require("spriteGroup"));
@@ -46,22 +52,21 @@ SpriteGroup SpriteSheet::ReadGroup(const Json& atlasData) {
 }
 
 SpriteSheet::SpriteSheet(std::string atlasName)
-    : name(std::move(atlasName)), spriteGroup(ReadGroup(Assets::instance->ReadJson(_Path(DATA_FILE)))) {}
+    : name(std::move(atlasName)), spriteGroup(ReadGroup(Assets::instance->ReadJson(PathIn(name, DATA_FILE)))) {}
 
 const SpriteSheet::Frame& SpriteSheet::GetFrame(const SpriteSet& set, int frame) const {
-    if (_frames.empty()) _CutFrames();
+    Unpack();
     return _frames[&set - spriteGroup.spriteSets.data()][frame];
 }
 
-std::string SpriteSheet::_Path(std::string_view file) const { return fmt::format("sheets/{}/{}", name, file); }
-
-void SpriteSheet::_CutFrames() const {
-    const auto texture = Bitmap::Decode(Assets::instance->ReadText(_Path(TEXTURE_FILE)));
-    if (!texture) throw ContentError(_Path(TEXTURE_FILE) + ": not a picture");
+void SpriteSheet::Unpack() const {
+    if (!_frames.empty()) return;
+    const auto texture = Bitmap::Decode(Assets::instance->ReadText(PathIn(name, TEXTURE_FILE)));
+    if (!texture) throw ContentError(PathIn(name, TEXTURE_FILE) + ": not a picture");
     for (const SpriteSet& set : spriteGroup.spriteSets) {
         std::vector<Frame>& frames = _frames.emplace_back();
         for (int frame = 0; frame < set.frames; ++frame) {
-            frames.push_back(CutFrame(*texture, set, frame, _Path(fmt::format("{}_{}", set.name, frame))));
+            frames.push_back(CutFrame(*texture, set, frame, PathIn(name, fmt::format("{}_{}", set.name, frame))));
         }
     }
 }

@@ -26,6 +26,7 @@ public:
 
     /// The name of the atlas, and of its folder.
     static std::string NameOf(std::string_view figure, std::string_view army);
+    static bool IsBaked(std::string_view figure, std::string_view army);
     /// Reads an atlas file's group and gives each set its rectangle. Throws a ContentError that names the file and key.
     static SpriteGroup ReadGroup(const Json& atlasData);
 
@@ -38,14 +39,13 @@ public:
     /// Units of the sheet to one of the mask's art units.
     float maskScale = 1;
 
-    /// The first call reads the texture and cuts it into frames, each trimmed to what it shows. Whole atlases are
+    /// Reads the texture and cuts it into frames, each trimmed to what it shows, unless that is done. Whole atlases are
     /// mostly empty, and a dozen of them would not share one page of video memory, and so not one batch.
+    void Unpack() const;
+    /// Unpacks the sheet if need be.
     const Frame& GetFrame(const SpriteSet& set, int frame) const;
 
 private:
-    std::string _Path(std::string_view file) const;
-    void _CutFrames() const;
-
     /// For each set of the group.
     mutable std::vector<std::vector<Frame>> _frames;
 };
