@@ -64,8 +64,14 @@ TEST(AtlasTest, ABadFileIsRefusedWithItsNameAndTheKey) {
         {"fps", [](Json&, Json& set) { set.Remove("fps"); }},
         {"rows", [](Json&, Json& set) { set.Set("rows", 0); }},
         {"frames", [](Json&, Json& set) { set.Set("frames", 6); }},
-        {"parameters", [](Json&, Json& set) { set.Set("parameters", Json::Array({1, 2, 3})); }},
-        {"packedRects", [](Json& file, Json&) { file.Set("packedRects", Json::Array({0, 0, 1})); }},
+        {"parameters",
+         [](Json&, Json& set) {
+             set.Set("parameters", Json::Array({1, 2, 3}));
+         }},
+        {"packedRects",
+         [](Json& file, Json&) {
+             file.Set("packedRects", Json::Array({0, 0, 1}));
+         }},
     };
     const Atlas atlas = PackedAtlas();
     for (const auto& [key, spoil] : cases) {
@@ -88,7 +94,10 @@ TEST_F(BakeTest, ANameCannotLeaveTheOutputFolder) {
 }
 
 TEST_F(BakeTest, AFigureWithNoneOfTheAnimationsIsAnError) {
-    EXPECT_THAT(ContentErrorOf([&] { BakeFigure("rifleman", false, {{"Swim"}, 2, dataFolder}); }), HasSubstr("rifleman"));
+    EXPECT_THAT(ContentErrorOf([&] {
+                    BakeFigure("rifleman", false, {{"Swim"}, 2, dataFolder});
+                }),
+                HasSubstr("rifleman"));
     EXPECT_FALSE(std::filesystem::exists(dataFolder / "rifleman_player"));
 }
 

@@ -31,7 +31,8 @@ constexpr float MOMENTS[] = {0, 0.3f, 0.6f, 0.95f};
 /// Sets captioned cells in lines, like words on a page, and photographs the page.
 class ContactSheet {
 public:
-    explicit ContactSheet(GameObject& parent) : _page(parent.AddChild("ContactSheet")), _line(&_page.AddChild("Line")) {}
+    explicit ContactSheet(GameObject& parent)
+        : _page(parent.AddChild("ContactSheet")), _line(&_page.AddChild("Line")) {}
     ~ContactSheet() {
         _page.SetActive(false);
         _page.Destroy();
@@ -121,7 +122,8 @@ void AddPortrait(ContactSheet& sheet, const std::string& name) {
 }
 
 bool HasEnemyLook(const Rig& rig) {
-    return RigLibrary::instance->GetLook(rig, ARMIES[0]).sprites != RigLibrary::instance->GetLook(rig, ARMIES[1]).sprites;
+    return RigLibrary::instance->GetLook(rig, ARMIES[0]).sprites !=
+           RigLibrary::instance->GetLook(rig, ARMIES[1]).sprites;
 }
 
 void AddEveryState(ContactSheet& sheet, const Rig& rig, bool enemy) {
