@@ -24,4 +24,7 @@ protected:
 /// Stands beside a label that is never translated, such as a nickname or a counter.
 class VerbatimText : public Component {};
 
+/// Stands beside a label whose text the player has written, and which may therefore be too long to show whole.
+class PlayersText : public Component {};
+
 }  // namespace tarnholt

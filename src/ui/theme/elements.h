@@ -63,7 +63,9 @@ ResourceItemCtrl& AddRewardChip(GameObject& row, int itemId, int count, float he
 /// The live counter of coins, cash or fuel, as in the chrome; about 120 x 36.
 ResourcePanelCtrl& AddResourcePanel(GameObject& parent, std::string name, const Spot& spot, int resourceItemId);
 
-/// Endless motion on real time, about the object's pivot: swelling by a share, and turning clockwise.
+/// Endless motion on real time: `apply` gets the share of the period.
+void MakeLoop(GameObject& object, float period, std::function<void(float)> apply);
+/// Two such motions, about the object's pivot: swelling by a share, and turning clockwise.
 void MakePulse(GameObject& object, float swell = 0.08f, float period = 1.1f);
 void MakeSpin(GameObject& object, float period);
 

@@ -42,7 +42,10 @@ private:
     void _FireProjectile(int projectileId, Vec2 from);
     void _StopAttackFX();
 
-    /// In the figure's own units. Effects are shown here, and not on the battlefield, to share its size and its layer.
+    /// Scales world units to the canvas; the rest is below it.
+    GameObject* _stand = nullptr;
+    GameObject* _shadow = nullptr;
+    /// Effects are shown here, and not on the battlefield, to share the figure's size and its layer.
     GameObject* _effects = nullptr;
     Rect _bounds;
     Routine _attackLoopRoutine;

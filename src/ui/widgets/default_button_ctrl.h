@@ -48,6 +48,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnEnable() override;
     bool _IsFilteredOut() const;
     void _ShowPressed(bool pressed);
 

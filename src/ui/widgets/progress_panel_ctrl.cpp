@@ -7,6 +7,7 @@ namespace tarnholt {
 void ProgressPanelCtrl::SetProgress(float val) {
     const float progress = Clamp01(val);
     ProgressFiller->size.x = progress * fillerFullWidth;
+    if (fillerFullWidth == 0) ProgressFiller->anchorMax.x = progress;
     Utils::ChangeText(PercentageText, std::to_string(ToInt(progress * 100)) + "%");
 }
 

@@ -14,6 +14,7 @@ public:
     GameObject* ProgressFiller = nullptr;
     Label* Text = nullptr;
     Label* PercentageText = nullptr;
+    /// With 0 the filler grows by its right anchor, to the width of its parent.
     float fillerFullWidth = 225;
 
     /// Clamped to the range from 0 to 1.

@@ -22,7 +22,7 @@ public:
     void SetData(const std::string& message, Direction direction);
 
 private:
-    void _ShowMessage();
+    void OnEnable() override;
 
     std::string _message;
 };
