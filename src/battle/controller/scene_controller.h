@@ -261,6 +261,7 @@ public:
     /// With a time of -1 the effect lasts as long as its template says.
     ParticleItemCtrl* ShowParticle(std::string_view name, Vec3 position, float angle, float time);
     void ReturnParticle(ParticleItemCtrl* particle);
+    int CountParticles(std::string_view name) const;
     ProjectileCtrl* GetProjectileByName(std::string_view name);
     ProjectileCtrl* DropProjectile(int projectileId, SceneItemBaseCtrl* shooter, Vec3 target);
     ProjectileCtrl* DropProjectile(int projectileId, Vec3 start, Vec3 target);

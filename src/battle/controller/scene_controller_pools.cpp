@@ -72,6 +72,8 @@ ParticleItemCtrl* SceneController::ShowParticle(std::string_view name, Vec3 posi
 
 void SceneController::ReturnParticle(ParticleItemCtrl* particle) { _pools->particlesPooler.Return(particle); }
 
+int SceneController::CountParticles(std::string_view name) const { return _pools->particlesPooler.CountInUse(name); }
+
 ProjectileCtrl* SceneController::GetProjectileByName(std::string_view name) {
     return _pools->projectilesPooler.Take(name);
 }

@@ -10,7 +10,7 @@ public:
     /// The effect's own length in seconds, set by its template.
     float duration = 1;
 
-    /// Replaces an earlier time.
+    /// Replaces an earlier time. An effect that has played out by then goes back when it has.
     void KillAfter(float seconds);
     /// Nothing happens to an effect that is back already.
     void Kill();

@@ -20,6 +20,11 @@ void PoolFamily::ReturnAll() {
     }
 }
 
+int PoolFamily::CountInUse(std::string_view name) const {
+    const auto found = _pools.find(name);
+    return found != _pools.end() && found->second ? found->second->CountInUse() : 0;
+}
+
 GameObject* PoolFamily::TakeObject(std::string_view name) {
     auto found = _pools.find(name);
     if (found == _pools.end()) found = _pools.emplace(name, _MakePool(std::string(name))).first;

@@ -20,6 +20,7 @@ public:
     /// Destroys every instance, in use or not.
     void Init();
     void ReturnAll();
+    int CountInUse(std::string_view name) const;
 
 protected:
     GameObject* TakeObject(std::string_view name);

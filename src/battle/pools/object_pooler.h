@@ -30,6 +30,7 @@ public:
     void ReturnAll();
 
     int pooledCount() const { return static_cast<int>(_slots.size()); }
+    int CountInUse() const { return pooledCount() - static_cast<int>(_freeSlots.size()); }
 
 private:
     struct Slot {

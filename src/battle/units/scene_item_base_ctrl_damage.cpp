@@ -23,6 +23,9 @@ constexpr Color DAMAGE_COLOR{1, 0, 0, 1};
 constexpr float DAMAGE_TEXT_TIME = 2;
 constexpr float SPLATTER_TIME = 2;
 constexpr float STAIN_TIME = 10;
+constexpr std::string_view STAIN = "BloodSplashFX";
+/// With this many the ground is red all over, and more would only cost time.
+constexpr int MOST_STAINS = 2000;
 
 /// In a match against a real peer, only the peer decides what the player's units suffer.
 bool IsUserSideImmune(SceneController& scene) {
@@ -72,7 +75,7 @@ void SceneItemBaseCtrl::_ShowBlood() const {
     const Vec3 wound{body.x + random.Float(-0.05f, 0.05f), body.y + random.Float(-0.05f, 0.05f), body.z};
     const Vec3 ground{body.x + random.Float(-0.1f, 0.1f), body.y + random.Float(-0.5f, -0.1f), _currentPosition.z};
     scene.ShowParticle("BloodSplatterFX", wound, isEnemy ? 180 : 0, SPLATTER_TIME);
-    scene.ShowParticle("BloodSplashFX", ground, 0, STAIN_TIME);
+    if (scene.CountParticles(STAIN) < MOST_STAINS) scene.ShowParticle(STAIN, ground, 0, STAIN_TIME);
 }
 
 void SceneItemBaseCtrl::PlayAttackEffects(float angle) {

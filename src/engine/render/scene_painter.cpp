@@ -46,7 +46,8 @@ void ScenePainter::_Gather(Painter& painter, const Camera* camera) {
     _pixelsPerUnit = toScreen.x.x;
     _viewWidth = static_cast<float>(painter.Size().x);
     _Gather(SceneTree::instance->Root(), {toScreen}, 0);
-    std::sort(_order.begin(), _order.end());
+    // Long runs come in order already, which a merge sort is quicker with.
+    std::stable_sort(_order.begin(), _order.end());
 }
 
 void ScenePainter::_Gather(const GameObject& object, const DrawState& parentState, float parentZ) {

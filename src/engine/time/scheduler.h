@@ -13,7 +13,8 @@ struct ScheduledSequence : Tracked {
 
     bool IsOver() const { return stopped || !owner || owner->_sequenceEpoch != epoch; }
 
-    Wait wait;
+    /// Its place in the scheduler's list.
+    size_t index = 0;
     int64_t waitingSinceFrame = 0;
     bool stopped = false;
     Handle<Component> owner;
@@ -24,7 +25,7 @@ struct ScheduledSequence : Tracked {
 };
 
 /// Resumes sequences when their waits are over, in the order in which they were started. An ended sequence is only
-/// marked, and swept once a frame, so one may end itself or destroy its owner.
+/// marked, and swept later, so one may end itself or destroy its owner.
 class Scheduler {
 public:
     Routine Start(Component& owner, Sequence sequence);
@@ -34,9 +35,21 @@ public:
     void ResumeAtEndOfFrame();
 
 private:
-    void _Resume(ScheduledSequence& scheduled);
+    /// A battle has thousands of timers. With the wait kept here, a frame does not touch those that are not due.
+    struct Entry {
+        Wait wait;
+        /// Null once it has been swept.
+        std::unique_ptr<ScheduledSequence> sequence;
+    };
 
-    std::vector<std::unique_ptr<ScheduledSequence>> _sequences;
+    void _Resume(ScheduledSequence& scheduled);
+    void _SweepIfOver(size_t index);
+    void _SweepSome();
+    void _CloseGaps();
+
+    std::vector<Entry> _entries;
+    size_t _gaps = 0;
+    size_t _sweepCursor = 0;
     ScheduledSequence* _current = nullptr;
     bool _anyAtEndOfFrame = false;
 };

@@ -9,18 +9,19 @@ namespace tarnholt {
 
 namespace {
 
-constexpr float SOLDIER_WIDTH = 0.26f;
-constexpr float MACHINE_WIDTH = 0.6f;
-constexpr float FILLER_HEIGHT = 0.04f;
-constexpr float RIM = 0.015f;
+constexpr Vec2 SOLDIER_FILLER{0.23f, 0.026f};
+constexpr Vec2 MACHINE_FILLER{0.6f, 0.04f};
+constexpr float RIM = 0.012f;
 
 }  // namespace
 
 void HealthBarPrefabCtrl::SetData(const SceneItemBaseCtrl& unit) {
     _parent = &unit;
     const bool isMachine = unit.isBoss || unit.itemData->isVehicle || unit.itemData->isAttackBuilding;
-    fillerFullWidth = isMachine ? MACHINE_WIDTH : SOLDIER_WIDTH;
-    Frame->Object().size = {fillerFullWidth + 2 * RIM, FILLER_HEIGHT + 2 * RIM};
+    const Vec2 size = isMachine ? MACHINE_FILLER : SOLDIER_FILLER;
+    fillerFullWidth = size.x;
+    Frame->Object().size = size + 2 * RIM;
+    Filler->Object().size = size;
     Filler->Object().position.x = -fillerFullWidth / 2;
     Filler->color = unit.isEnemy ? enemyColor : userColor;
     Refresh();
@@ -29,7 +30,7 @@ void HealthBarPrefabCtrl::SetData(const SceneItemBaseCtrl& unit) {
 void HealthBarPrefabCtrl::Refresh() {
     const auto fullHealth = static_cast<float>(std::max(_parent->FullHealth(), 1));
     const float share = Clamp01(static_cast<float>(_parent->healthPoints) / fullHealth);
-    Filler->Object().size = {fillerFullWidth * share, FILLER_HEIGHT};
+    Filler->Object().size.x = fillerFullWidth * share;
 }
 
 }  // namespace tarnholt

@@ -10,7 +10,7 @@ namespace tarnholt {
 
 class RisingTextRenderer;
 
-/// A text that floats up from a unit, such as a damage number, and returns itself when its time is up.
+/// A text that floats up from a unit, such as a damage number, and returns itself when it has faded.
 class RaisingTextPrefabCtrl : public SceneItemUICtrl {
 public:
     static constexpr std::string_view TEMPLATE_NAME = "RaisingTextPrefab";
@@ -20,6 +20,11 @@ public:
     /// An empty or unknown icon name shows no icon.
     void SetData(std::string text, Color color, std::string_view iconName, float seconds);
     void SetAsBigger();
+
+private:
+    void _ShowFor(float seconds);
+
+    float _seconds = 0;
 };
 
 }  // namespace tarnholt

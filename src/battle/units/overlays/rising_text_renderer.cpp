@@ -8,41 +8,43 @@ namespace tarnholt {
 
 namespace {
 
-constexpr TextStyle STYLE{.size = 0.14f, .minSize = 0, .outline = 0.12f};
+constexpr TextStyle STYLE{.size = 0.125f, .minSize = 0, .outline = 0.12f};
 /// Pure colours look dark inside an ink outline, so the lettering is lit a little.
 constexpr Color LIGHT = Color::Hex(0xfff4d8);
 constexpr float LIGHT_SHARE = 0.3f;
 constexpr float ICON_SIZE = 0.16f;
-constexpr Rect EXTENT{{-0.8f, -0.2f}, {0.8f, 0.9f}};
+constexpr float REACH = 1.2f;
 
-constexpr float RISE = 0.7f;
+constexpr float RISE = 0.6f;
 constexpr float DRIFT = 0.42f;
 /// The share of the rise that a text gives up by leaning all the way, so that a burst spreads like a fan.
 constexpr float SAG = 0.45f;
 constexpr float TILT = 9;
 // Shares of the text's time.
-constexpr float POP_END = 0.08f;
-constexpr float FADE_START = 0.3f;
+constexpr float POP_END = 0.15f;
+constexpr float FADE_START = 0.6f;
 constexpr float POP_SCALE = 1.4f;
 constexpr float END_SCALE = 0.8f;
 
 }  // namespace
 
-void RisingTextRenderer::Show(std::string text, float seconds) {
+RisingTextRenderer::RisingTextRenderer() { reach = REACH; }
+
+void RisingTextRenderer::Show(std::string text) {
     if (text != _text) _layout.reset();
     _text = std::move(text);
     _startTime = Time::Now();
-    _seconds = seconds;
     _lean = Random::Cosmetic().Float(-1, 1);
 }
 
 void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
-    if (_seconds <= 0 || !painter.IsVisible(state.toScreen.Apply(EXTENT))) return;
+    const auto age = static_cast<float>(Time::Now() - _startTime);
+    if (age >= seconds) return;
     if (!_layout) _layout.emplace(_text, STYLE, Vec2{});
 
-    const float progress = Clamp01(static_cast<float>(Time::Now() - _startTime) / _seconds);
+    const float progress = age / seconds;
     const float remaining = Clamp01((1 - progress) / (1 - FADE_START));
-    const float alpha = state.alpha * remaining * remaining;
+    const float alpha = state.alpha * remaining;
     const Affine toScreen = state.toScreen * _Motion(progress);
     const Color lit = Lerp(color, LIGHT, LIGHT_SHARE).WithAlpha(color.a * alpha);
     _layout->Draw(painter, Rect::Around({}, _layout->Size()), toScreen, lit);

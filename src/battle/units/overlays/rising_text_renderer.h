@@ -16,8 +16,12 @@ class RisingTextRenderer : public Renderer {
 public:
     /// Shown to the left of the text; may be null.
     const Sprite* icon = nullptr;
+    /// How long it takes to rise and fade.
+    float seconds = 0;
 
-    void Show(std::string text, float seconds);
+    RisingTextRenderer();
+
+    void Show(std::string text);
     const std::string& text() const { return _text; }
 
     void Draw(Painter& painter, const DrawState& state) override;
@@ -29,7 +33,6 @@ private:
     std::string _text;
     std::optional<TextLayout> _layout;
     double _startTime = 0;
-    float _seconds = 0;
     /// From -1 to 1: fans out the numbers of a burst.
     float _lean = 0;
 };
