@@ -7,6 +7,7 @@
 #include "engine/platform/assets.h"
 #include "services/ads/app_open_ads_controller.h"
 #include "services/services.h"
+#include "ui/ui_scene.h"
 
 namespace tarnholt {
 
@@ -24,6 +25,7 @@ void BuildMainScene(GameObject& scene) {
         .Add<LocalizationController>(Assets::instance->ReadText("localization.csv"));
     AddMainSceneServices(scene);
     AddBattle(scene);
+    AddUi(scene);
 }
 
 }  // namespace tarnholt
