@@ -1,0 +1,73 @@
+#include "ui/campaign/new_rank_window_ctrl.h"
+
+#include <fmt/core.h>
+
+#include "core/definitions/items.h"
+#include "core/store/local_store.h"
+#include "core/store/preference_keys.h"
+#include "core/utils/scene_utils.h"
+#include "engine/ui/image.h"
+#include "ui/campaign/missions_window_ctrl.h"
+#include "ui/framework/ui_controller.h"
+
+namespace tarnholt {
+namespace {
+
+constexpr int RANKS_PER_INSIGNIA = 4;
+constexpr int INSIGNIA_COUNT = 10;
+
+void RefreshMap() {
+    if (MissionsWindowCtrl::instance) MissionsWindowCtrl::instance->RefreshPlayButton();
+}
+
+}  // namespace
+
+void UnlockedUnitItemCtrl::SetData(const UnlockedUnitItemOptions& data) {
+    const Data::SceneItemData* unit = Items::instance->GetSceneItemById(data.itemId);
+    if (!unit) return;
+    Thumb->sprite = UIController::GetSpriteByName(unit->renderData.thumbName);
+    Utils::ChangeText(NameText, unit->name);
+}
+
+void NewRankWindowCtrl::SetOptions(WindowOptions newOptions) {
+    instance = this;
+    ClosableWindowCtrl::SetOptions(std::move(newOptions));
+    RefreshMap();
+    if (const auto* shown = OptionsAs<NewLevelWindowOptions>()) _level = shown->level;
+    Utils::ChangeText(RankText, std::to_string(_level));
+    Insignia->SetSprite(fmt::format("campaign/insignia_{}", std::clamp(_level / RANKS_PER_INSIGNIA + 1, 1, INSIGNIA_COUNT)));
+    _ShowUnlockedUnits();
+}
+
+void NewRankWindowCtrl::_ShowUnlockedUnits() {
+    Utils::ClearAllChildren(*UnlockedUnitsPanel);
+    bool anyUnlocked = false;
+    for (const int itemId : Items::instance->GetCatalogMembers(Data::CatalogIDs::TROOPS)) {
+        const Data::SceneItemData* unit = Items::instance->GetSceneItemById(itemId);
+        if (!unit || unit->unlockRank != _level) continue;
+        UnlockedUnitItem.Instantiate(*UnlockedUnitsPanel).SetData({itemId});
+        LocalStore::instance->AddToDeck(itemId);
+        anyUnlocked = true;
+    }
+    UnlockedUnits->SetActive(anyUnlocked);
+    PraiseText->SetActive(!anyUnlocked);
+    if (anyUnlocked) LocalStore::instance->SetData(Keys::NEW_UNIT_UNLOCKED, 1);
+}
+
+void NewRankWindowCtrl::OnClickOKButton() {
+    if (const auto& map = MissionsWindowCtrl::instance; map && map->IsOpen()) {
+        map->Close();
+        UIController::instance->ShowMainMenuWindow();
+    }
+    //ARMY
+    UIController::instance->RefreshMainMenu();
+    Close();
+}
+
+void NewRankWindowCtrl::Close() {
+    ClosableWindowCtrl::Close();
+    if (instance.Get() == this) instance = nullptr;
+    RefreshMap();
+}
+
+}  // namespace tarnholt
