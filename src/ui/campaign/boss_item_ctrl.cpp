@@ -9,6 +9,7 @@
 #include "ui/campaign/missions_window_ctrl.h"
 #include "ui/campaign/reward_row.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/shop/shop_window_ctrl.h"
 #include "ui/widgets/progress_panel_ctrl.h"
 
 namespace tarnholt {
@@ -48,7 +49,7 @@ void BossItemCtrl::LoadMissionDetails() {
 
 void BossItemCtrl::OnClickFightButton() {
     if (Campaign::IsStartBlocked()) return;
-    //SHOPOPEN
+    ShopWindowCtrl::isopen = true;
     if (!Campaign::PayFuel()) return;
     MissionsWindowCtrl::instance->Close();
     SceneController::instance->LoadBoss(bossId);

@@ -18,13 +18,13 @@ void AddOrders(CampaignLobbyWindowCtrl& window, GameObject& sheet) {
 }
 
 void AddDeck(CampaignLobbyWindowCtrl& window, GameObject& panel) {
-    GameObject& cells = AddGrid(AddPanel(panel, "Well", Fill(10, 10, 226, 10), Material::INSET), "TroopsDataList", Fill(),
-                                {100, 68}, 6, 4);
+    GameObject& cells = AddGrid(AddPanel(panel, "Well", Fill(10, 10, 226, 10), Material::INSET), "TroopsDataList",
+                                Fill(), {100, 68}, 6, 4);
     window.TroopsDataList = &cells.Add<DataListComponentCtrl>();
-    //DECKITEM
+    // DECKITEM
 
     DefaultButtonCtrl& edit =
-        AddButton(panel, "EditTeamButton", TopRight(12, 12, 206, 58), "EDIT TEAM", Finish::CANVAS, "campaign/team_helmets");
+        AddButton(panel, "EditTeamButton", TopRight(12, 12, 206, 58), "EDIT TEAM", Finish::CANVAS, "icons/troops");
     window.NotifyButton = &AddBadge(edit.OnClick(window, &CampaignLobbyWindowCtrl::OnClickEditTeamButton));
     const PriceButton play = AddPriceButton(panel, "PlayButton", BottomRight(12, 12, 206, 86), "PLAY", Finish::RED);
     play.button.OnClick(window, &CampaignLobbyWindowCtrl::OnClickPlayButton);

@@ -30,7 +30,8 @@ GameObject& AddSectionHeading(GameObject& list, std::string name, std::string ca
 }
 
 void AddList(Map& window, GameObject& frame) {
-    window.ScrollView = &ScrollView::AddTo(AddGroup(frame, "ScrollView", Fill(9, 9, 9, 7)), ScrollView::Axis::HORIZONTAL);
+    window.ScrollView =
+        &ScrollView::AddTo(AddGroup(frame, "ScrollView", Fill(9, 9, 9, 7)), ScrollView::Axis::HORIZONTAL);
     GameObject& content = window.ScrollView->Content();
     content.Add<ContentFit>();
     GameObject& list = content.AddChild("DataList").Place(Anchor::LEFT, {}, {});
@@ -38,7 +39,8 @@ void AddList(Map& window, GameObject& frame) {
     window.DataListLayoutComponent = &list.Add<StackLayout>();
     window.DataListLayoutComponent->fitWidth = true;
     window.DataListLayoutComponent->fitHeight = true;
-    window.ColdWarBeginsPanel = &AddSectionHeading(list, "ColdWarBeginsPanel", "Into Ember Wood", "campaign/emblem_wood");
+    window.ColdWarBeginsPanel =
+        &AddSectionHeading(list, "ColdWarBeginsPanel", "Into Ember Wood", "campaign/emblem_wood");
     window.IntenseWorldWarPanel =
         &AddSectionHeading(list, "IntenseWorldWarPanel", "Up to Widow's Pass", "campaign/emblem_pass");
 }
@@ -46,10 +48,12 @@ void AddList(Map& window, GameObject& frame) {
 void AddTop(Map& window, GameObject& room) {
     window.TopContainer = &AddGroup(room, "TopContainer", TopBand(2, TABS_HEIGHT, 12, 12));
     window.Tabs = &AddGroup(*window.TopContainer, "Tabs", LeftBand(0, 440)).Add<MissionTypeTabComponentCtrl>();
-    MakeTabs(*window.Tabs, {{"CampaignTab", "CAMPAIGN"}, {"BossesTab", "BOSSES"}, {"ChallengesTab", "CHALLENGES"}}, 136);
+    MakeTabs(*window.Tabs, {{"CampaignTab", "CAMPAIGN"}, {"BossesTab", "BOSSES"}, {"ChallengesTab", "CHALLENGES"}},
+             136);
     AddButton(*window.TopContainer, "LocationsButton", Right(0, 4, 160, 38), "LOCATIONS", Finish::CANVAS, "icons/map")
         .OnClick(window, &Map::OnClickLocationsButton);
-    window.LocationsHeading = &AddText(room, "LocationsHeading", TopBand(0, 36), "Choose your front", HEADING.Sized(24)).Object();
+    window.LocationsHeading =
+        &AddText(room, "LocationsHeading", TopBand(0, 36), "Choose your front", HEADING.Sized(24)).Object();
 }
 
 void AddDetails(Map& window, GameObject& frame) {
@@ -59,12 +63,11 @@ void AddDetails(Map& window, GameObject& frame) {
     window.MissionText = &AddVerbatim(bar, "MissionText", BottomLeft(0, 1, 72, 32), {}, TITLE.Tinted(Palette::BRASS));
     window.RewardsPanel = &RewardRow::AddTo(bar, MiddleBand(0, 34, 80, 410), Anchor::LEFT);
 
-    window.TeamButton =
-        &AddButton(bar, "TeamButton", Right(294, 0, 110, 52), "TEAM", Finish::CANVAS, "campaign/team_helmets")
-             .OnClick(window, &Map::OnClickTeamButton)
-             .Object();
+    window.TeamButton = &AddButton(bar, "TeamButton", Right(294, 0, 110, 52), "TEAM", Finish::CANVAS, "icons/troops")
+                             .OnClick(window, &Map::OnClickTeamButton)
+                             .Object();
     DefaultButtonCtrl& video = AddButton(bar, "VideoButton", Right(176, 0, 112, 52), "", Finish::GREEN);
-    AddImage(*video.Face, "Film", Left(7, 2, 34, 34), "campaign/film");
+    AddImage(*video.Face, "Film", Left(7, 2, 34, 34), "icons/video");
     AddText(*video.Face, "Caption", Fill(42, 5, 7, 9), "EASIER BATTLE", LABEL.Wrapped());
     video.OnClick(window, &Map::onclikvidoebutton);
     const PriceButton play = AddPriceButton(bar, "PlayButton", Right(0, 0, 170, 52), "PLAY", Finish::RED);

@@ -8,6 +8,7 @@
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/missions_window_ctrl.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/shop/shop_window_ctrl.h"
 #include "ui/widgets/default_button_ctrl.h"
 
 namespace tarnholt {
@@ -35,7 +36,7 @@ bool MissionsWindowCtrl::_CheckStart() const {
 }
 
 void MissionsWindowCtrl::OnClickPlayButton() {
-    //SHOPOPEN
+    ShopWindowCtrl::isopen = true;
     if (!_CheckStart()) return;
     SceneController::instance->internalShopWindowNeeded = true;
     if (Campaign::PayFuel()) _StartMission(selectedItem->mission, selectedItem->locationType);
@@ -45,7 +46,7 @@ void MissionsWindowCtrl::onclikvidoebutton() {
     SceneController::instance->internalShopWindowNeeded = true;
     Log::Info("shopcheck:onclikvidoebutton{}", SceneController::instance->internalShopWindowNeeded);
     if (!_CheckStart()) return;
-    //SHOPOPEN
+    ShopWindowCtrl::isopen = true;
     if (!MediationController::instance->IsRewardedAdReady() || !Campaign::PayFuel()) return;
     AdController::instance->ShowRewardAd(
         [map = Handle(this), mission = selectedItem->mission, locationType = selectedItem->locationType] {

@@ -5,6 +5,7 @@
 #include "core/utils/scene_utils.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/shop/shop_window_ctrl.h"
 #include "ui/widgets/state_changer_ctrl.h"
 
 namespace tarnholt {
@@ -35,7 +36,7 @@ void PauseWindowCtrl::OnClickMuteButton() {
 }
 
 void PauseWindowCtrl::OnClickMenuButton() {
-    //SHOPCLOSED
+    ShopWindowCtrl::isopen = false;
     SceneController::instance->Pause(false);
     UIController::instance->ShowMainMenuWindow();
     SceneController::instance->UnloadMission();

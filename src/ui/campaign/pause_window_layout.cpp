@@ -15,18 +15,18 @@ PauseWindowCtrl& PauseWindowCtrl::Build(GameObject& root) {
     window.MissionLabel = &AddText(body, "MissionLabel", TopBand(6, 22, 116, 70), {}, INK_LABEL.Tinted(Palette::SEPIA));
     window.MissionText = &AddText(body, "MissionText", TopBand(28, 42, 116, 70), {}, INK_TITLE.Sized(34));
 
-    DefaultButtonCtrl& mute = AddIconButton(body, "MuteButton", TopRight(0, 12, 56, 56), "campaign/speaker_on");
+    DefaultButtonCtrl& mute = AddIconButton(body, "MuteButton", TopRight(0, 12, 56, 56), "icons/sound");
     mute.OnClick(window, &PauseWindowCtrl::OnClickMuteButton);
     window.SoundButtonStateChanger = &mute.Icon->Object().Add<StateChangerCtrl>();
     window.SoundButtonStateChanger->EnabledSprite = mute.Icon->sprite;
-    window.SoundButtonStateChanger->DisabledSprite = &SpriteLibrary::instance->Get("campaign/speaker_off");
+    window.SoundButtonStateChanger->DisabledSprite = &SpriteLibrary::instance->Get("icons/sound_off");
 
     AddButton(body, "MenuButton", BottomLeft(0, 72, 192, 64), "MENU", Finish::CANVAS, "icons/home")
         .OnClick(window, &PauseWindowCtrl::OnClickMenuButton);
     const PriceButton retry = AddPriceButton(body, "RetryButton", BottomRight(0, 72, 192, 64), "RETRY", Finish::CANVAS);
     retry.button.OnClick(window, &PauseWindowCtrl::OnClickRetryButton);
     window.PlayButtonResourceItem = &retry.price;
-    AddButton(body, "ResumeButton", Bottom(0, 0, 392, 64), "RESUME", Finish::GREEN, "icons/advance")
+    AddButton(body, "ResumeButton", Bottom(0, 0, 392, 64), "RESUME", Finish::GREEN, "icons/play")
         .OnClick(window, &PauseWindowCtrl::OnClickResumeButton);
     return window;
 }

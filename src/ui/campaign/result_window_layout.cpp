@@ -12,7 +12,8 @@ using namespace Theme;
 
 /// `side` is 1 for the right wing and -1 for the left. It spreads when it is shown.
 GameObject& AddWing(GameObject& crest, std::string name, float side) {
-    GameObject& wing = AddImage(crest, std::move(name), Center(side * 22, 8, 190, 95), "campaign/victory_wing").Object();
+    GameObject& wing =
+        AddImage(crest, std::move(name), Center(side * 22, 8, 190, 95), "campaign/victory_wing").Object();
     wing.pivot = {0, 0.15f};
     wing.scale.x = side;
     const auto spread = [&wing, side](float share) { wing.rotation = side * 60 * (1 - Eased(Ease::OUT_BACK, share)); };
@@ -35,7 +36,8 @@ Label& AddTally(GameObject& sheet, const std::string& name, const Spot& spot, st
                 std::string_view icon) {
     GameObject& tally = AddGroup(sheet, name + "Panel", spot);
     AddImage(tally, "Icon", Left(0, 0, 38, 38), icon);
-    AddText(tally, "Caption", TopBand(0, 18, 44, 0), std::move(caption), INK_LABEL.Sized(14).Tinted(Palette::SEPIA).Left());
+    AddText(tally, "Caption", TopBand(0, 18, 44, 0), std::move(caption),
+            INK_LABEL.Sized(14).Tinted(Palette::SEPIA).Left());
     return AddVerbatim(tally, name + "Text", BottomBand(0, 26, 44, 0), {}, INK_TITLE.Sized(22).Left());
 }
 
@@ -44,7 +46,7 @@ void AddReport(ResultWindowCtrl& window, GameObject& sheet) {
         &AddText(sheet, "MissionLabel", TopLeft(14, 14, 130, 18), {}, INK_LABEL.Sized(14).Tinted(Palette::SEPIA));
     window.MissionText = &AddText(sheet, "MissionText", TopLeft(14, 31, 130, 28), {}, INK_TITLE);
     AddSolid(sheet, "Rule", TopLeft(150, 16, 1.5f, 42), Palette::RULE);
-    window.SpentText = &AddTally(sheet, "Spent", TopLeft(160, 14, 146, 44), "Courage spent", "icons/courage");
+    window.SpentText = &AddTally(sheet, "Spent", TopLeft(160, 14, 146, 44), "Courage spent", "courage_points_icon");
     window.DeathsText = &AddTally(sheet, "Deaths", TopLeft(310, 14, 140, 44), "Units lost", "campaign/fallen_helmet");
     AddSolid(sheet, "Rule", TopBand(66, 1.5f, 16, 16), Palette::RULE);
 
@@ -53,8 +55,8 @@ void AddReport(ResultWindowCtrl& window, GameObject& sheet) {
 
     window.HintPanel = &AddGroup(sheet, "HintPanel", Fill(24, 74, 24, 12));
     MakePulse(AddImage(*window.HintPanel, "Icon", Left(6, 0, 52, 52), "icons/upgrade").Object());
-    AddText(*window.HintPanel, "HintText", Fill(72, 0, 0, 0), "Your troops can be upgraded. Make them stronger and try again!",
-            INK_BODY.Sized(18).Left());
+    AddText(*window.HintPanel, "HintText", Fill(72, 0, 0, 0),
+            "Your troops can be upgraded. Make them stronger and try again!", INK_BODY.Sized(18).Left());
     window.RallyText = &AddText(sheet, "RallyText", Fill(24, 74, 24, 12),
                                 "The line is lost, but not the war. Gather your men in a trench and attack together!",
                                 INK_BODY.Sized(18))
@@ -63,7 +65,7 @@ void AddReport(ResultWindowCtrl& window, GameObject& sheet) {
 
 void AddButtons(ResultWindowCtrl& window, GameObject& row) {
     const PriceButton video = AddPriceButton(row, "GetButton", Sized(216, 66), "BONUS", Finish::CANVAS);
-    AddImage(*video.button.Face, "Video", Left(10, 2, 40, 40), "campaign/film");
+    AddImage(*video.button.Face, "Video", Left(10, 2, 40, 40), "icons/video");
     window.GetRewardByAdPanel = &video.button.OnClick(window, &ResultWindowCtrl::OnClickGetButton).Object();
     window.GetRewardByAdResourceItem = &video.price;
     window.OKButton =
