@@ -1,0 +1,97 @@
+#include <fmt/core.h>
+
+#include "battle/controller/scene_controller.h"
+#include "core/item_ids.h"
+#include "core/localization/localization_controller.h"
+#include "core/store/local_store.h"
+#include "core/store/preference_keys.h"
+#include "drive/gallery/gallery.h"
+#include "drive/gallery/layout_audit.h"
+#include "drive/gallery/window_scenes.h"
+#include "ui/main_menu/main_menu_window_ctrl.h"
+
+namespace tarnholt {
+namespace {
+
+constexpr PixelSize SIZES[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
+constexpr double SETTLING_TIME = 0.5;
+
+WindowScenes AllScenes() {
+    WindowScenes all;
+    for (const auto group : {MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes, RewardsScenes, ShopScenes,
+                             PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
+        for (WindowScene& scene : group()) all.push_back(std::move(scene));
+    }
+    return all;
+}
+
+int LanguageIndex(const std::string& code) {
+    const auto languages = LocalizationController::ShippedLanguages();
+    for (size_t i = 0; i < languages.size(); ++i) {
+        if (languages[i].systemLanguage == code) return static_cast<int>(i);
+    }
+    throw DriveFailure("there is no language with the code " + code);
+}
+
+void PrepareSeasonedPlayer(Driver& driver) {
+    using namespace Data::TutorialIDs;
+    driver.SetPreference("wins_location_1", 26);
+    driver.SetPreference(std::string(Keys::XP), 900);
+    driver.SetPreference(std::string(Keys::COINS), 12450);
+    driver.SetPreference(std::string(Keys::CASH), 36);
+    for (const int lesson : {INTRO, DRAG_AND_DROP, SWIPE, BOOSTER, UPGRADES}) driver.SetPreference(Keys::TUTORIAL(lesson), 1);
+    for (const std::string_view hint : LocalStore::tutorialToolTipKeys) driver.SetPreference(Keys::Tooltip(hint), 1);
+}
+
+std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene, PixelSize size, const std::string& picture) {
+    Options options = gallery.options;
+    options.dataFolder.clear();
+    options.scene = "MainScene";
+    options.size = size;
+    options.env = scene.env;
+
+    Driver driver(options);
+    PrepareSeasonedPlayer(driver);
+    driver.SetPreference(std::string(Keys::LANGUAGE), LanguageIndex(gallery.language));
+    for (const auto& [key, value] : scene.save) driver.SetPreference(key, value);
+    driver.Wait(SETTLING_TIME);
+
+    std::vector<std::string> faults;
+    try {
+        scene.open(driver);
+        driver.Wait(SETTLING_TIME);
+        faults = AuditLayout();
+    } catch (const DriveFailure& failure) {
+        faults = {failure.what()};
+    }
+    if (!gallery.folder.empty()) driver.SaveShot(gallery.folder / (picture + ".png"));
+    return faults;
+}
+
+}  // namespace
+
+void EnterBattle(Driver& driver, int mission) {
+    if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Close();
+    SceneController::instance->LoadCampaign(mission);
+    if (!driver.WaitUntil([] { return SceneController::instance->IsWarRunning(); }, 10)) {
+        throw DriveFailure("the battle did not begin");
+    }
+    driver.Wait(SETTLING_TIME);
+}
+
+bool ShootWindows(const Gallery& gallery) {
+    bool sound = true;
+    for (const WindowScene& scene : AllScenes()) {
+        for (const PixelSize size : SIZES) {
+            const std::string picture = fmt::format("window_{}_{}x{}", scene.name, size.x, size.y);
+            if (!gallery.Wants(picture)) continue;
+            for (const std::string& fault : Visit(gallery, scene, size, picture)) {
+                fmt::print(stderr, "{}: {}\n", picture, fault);
+                sound = false;
+            }
+        }
+    }
+    return sound;
+}
+
+}  // namespace tarnholt

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drive/driver.h"
+
+namespace tarnholt {
+
+/// One state of the windows, to be looked at and audited at every screen size.
+struct WindowScene {
+    std::string name;
+    /// Leads from the main menu to that state, by taps or by launchers. Half a second passes afterwards.
+    std::function<void(Driver&)> open;
+    /// Changes to the save of a seasoned player: 26 wins, rank 8, money to spend, every lesson and hint seen.
+    PreferenceMap save;
+    Data::ENVIRONMENT env = Data::ENVIRONMENT::PRODUCTION;
+};
+
+using WindowScenes = std::vector<WindowScene>;
+
+/// Closes the main menu and plays on until that mission's battle has begun.
+void EnterBattle(Driver& driver, int mission);
+
+// Each is in the file of windows/ that has its name.
+WindowScenes MenuScenes();
+WindowScenes HudScenes();
+WindowScenes TutorialScenes();
+WindowScenes CampaignScenes();
+WindowScenes ArmyScenes();
+WindowScenes RewardsScenes();
+WindowScenes ShopScenes();
+WindowScenes PromptsScenes();
+WindowScenes SettingsScenes();
+WindowScenes ProfileScenes();
+WindowScenes VersusScenes();
+
+}  // namespace tarnholt
