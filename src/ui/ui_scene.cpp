@@ -52,7 +52,7 @@ void AddChrome(GameObject& canvas, WindowController& windows) {
 
     windows.TruckContainer = &AddGroup(canvas, "TruckContainer", Share({0.27f, 0}, {0.27f, 0}));
     windows.ArmatureUIPrefabPlaceHolder =
-        &AddGroup(*windows.TruckContainer, "ArmatureUIPrefabPlaceHolder", Bottom(0, 68, 336, 196));
+        &AddGroup(*windows.TruckContainer, "ArmatureUIPrefabPlaceHolder", Bottom(0, 68, 352, 196));
 
     dressing.TopBar =
         &AddImage(canvas, "TopBar", TopBand(0, TOP_BAR_HEIGHT + 4), "ui/top_bar", Image::Mode::STRETCH).Object();
@@ -90,7 +90,9 @@ void BuildCanvas(GameObject& canvas) {
     auto& ui = canvas.Add<UIController>();
 
     ui.BG = &AddGroup(canvas, "Landscape");
-    ui.BG->Add<Backdrop>();
+    auto& landscape = ui.BG->Add<Backdrop>();
+    landscape.shift = 64;
+    landscape.foregroundDrop = 42;
     ui.BG->Add<Blocker>();
     AddChrome(canvas, windows);
     ui.MessageLogContainer = &AddColumn(canvas, "MessageLogContainer", Top(0, 76, 400, 90), 2, Anchor::TOP);

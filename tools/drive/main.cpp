@@ -30,6 +30,14 @@ int main(int argc, char** argv) {
     });
     galleryCommand->add_option("DIR", gallery.folder, "Where the pictures go")->required();
     galleryCommand->add_option("--only", gallery.only, "Only the pictures whose names contain this");
+    galleryCommand->add_option("--language", gallery.language, "The windows' language: en, de, fr, es or ru");
+
+    CLI::App* auditCommand = addCommand("audit", "Check the layout of every window, without pictures", [&] {
+        gallery.options = options;
+        return ShootWindows(gallery);
+    });
+    auditCommand->add_option("--only", gallery.only, "Only the windows whose names contain this");
+    auditCommand->add_option("--language", gallery.language, "The windows' language: en, de, fr, es or ru");
 
     if (const auto exitCode = ParseOptions(app, options, argc, argv)) return *exitCode;
     try {

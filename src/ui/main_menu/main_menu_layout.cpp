@@ -44,11 +44,11 @@ private:
 
 void AddScenery(GameObject& root) {
     GameObject& logo = AddLogo(root);
-    logo.anchorMin = logo.anchorMax = {0.3f, 0.72f};
+    logo.anchorMin = logo.anchorMax = {0.3f, 0.71f};
 
-    GameObject& post = AddGroup(root, "Sentry", Share({0.55f, 0}, {0.55f, 0}));
-    AddImage(post, "Shadow", Center(4, 50, 86, 16), "ui/ground_shadow", Image::Mode::STRETCH);
-    GameObject& sentry = post.AddChild("Armature").MoveTo({0, 50});
+    GameObject& post = AddGroup(root, "Sentry", Share({0.56f, 0}, {0.56f, 0}));
+    AddImage(post, "Shadow", Center(4, 62, 86, 16), "ui/ground_shadow", Image::Mode::STRETCH);
+    GameObject& sentry = post.AddChild("Armature").MoveTo({0, 62});
     sentry.scale = Vec2(240);
     AddFigureArmature(sentry, "rifleman").Play("Idle");
 }
@@ -57,7 +57,8 @@ void AddProfile(Menu& menu) {
     GameObject& panel = AddGroup(menu.Object(), "ProfilePanel", TopLeft(MARGIN, MARGIN, 230, 62));
     GameObject& face = *MakeButton(panel).OnClick(menu, &Menu::OnClickProfilePanel).Face;
     AddPanel(face, "Frame", Fill());
-    GameObject& portrait = AddImage(face, "Portrait", Left(6, 0, 54, 54), "ui/card_selected", Image::Mode::SLICED).Object();
+    GameObject& portrait =
+        AddImage(face, "Portrait", Left(6, 0, 54, 54), "ui/card_selected", Image::Mode::SLICED).Object();
     menu.AvatarImage = &AddImage(portrait, "AvatarImage", Fill(5, 4.5f, 5, 5.5f));
     menu.NicknameText = &AddVerbatim(face, "NicknameText", TopLeft(65, 7, 112, 24), "", HEADING.Sized(17).Left());
     menu.NicknameText->Object().Add<PlayersText>();
@@ -68,7 +69,8 @@ void AddProfile(Menu& menu) {
     xp.CountText = bar.Text;
     xp.Progress = &bar;
 
-    menu.RankLabel = &AddText(face, "RankLabel", TopRight(5, 6, 48, 17), "RANK", LABEL.Sized(12).Tinted(Palette::BRASS));
+    menu.RankLabel =
+        &AddText(face, "RankLabel", TopRight(5, 6, 48, 17), "RANK", LABEL.Sized(12).Tinted(Palette::BRASS));
     GameObject& star = AddImage(face, "Star", BottomRight(9, 3, 40, 40), "xp_icon").Object();
     menu.RankText = &AddVerbatim(star, "RankText", Center(0, -1, 30, 20), "", LABEL.Sized(14));
 }
@@ -79,7 +81,8 @@ void AddMainButtons(Menu& menu) {
         return AddTileButton(board, name, Sized(0, ROW_HEIGHT), caption, icon).OnClick(menu, handler);
     };
 
-    auto& missions = AddTileButton(board, "MissionsButton", TopBand(BOARD_RIM, ROW_HEIGHT, BOARD_RIM, BOARD_RIM), "MISSIONS", "icons/map", Finish::RED);
+    auto& missions = AddTileButton(board, "MissionsButton", TopBand(BOARD_RIM, ROW_HEIGHT, BOARD_RIM, BOARD_RIM),
+                                   "MISSIONS", "icons/map", Finish::RED);
     menu.MissionsButton = &missions.OnClick(menu, &Menu::OnClickMissionsButton).Object();
     AddFirstTapHint(missions, "campaign_button", "To the front!", BubbleDirection::LEFT);
     board.Add<ButtonBoard>().Headline = menu.MissionsButton;
@@ -89,9 +92,12 @@ void AddMainButtons(Menu& menu) {
     menu.TroopsButton = &AddBadge(troops);
     menu.TruckButton = &AddBadge(add("TruckButton", "TRUCK", "icons/lorry", &Menu::OnClickTruckButton));
     menu.ShopButton = &add("ShopButton", "SHOP", "icons/shop", &Menu::OnClickShopButton).Object();
-    menu.SpinWheelButton = &add("SpinWheelButton", "LUCKY SPIN", "icons/prize_wheel", &Menu::OnClickSpinWheelButton).Object();
-    menu.LocationsButton = &add("LocationsButton", "LOCATIONS", "icons/signpost", &Menu::OnClickLocationsButton).Object();
-    menu.DailyRewardsButton = &AddBadge(add("DailyRewardsButton", "DAILY REWARDS", "icons/gift", &Menu::OnClickDailyRewardsButton));
+    menu.SpinWheelButton =
+        &add("SpinWheelButton", "LUCKY SPIN", "icons/prize_wheel", &Menu::OnClickSpinWheelButton).Object();
+    menu.LocationsButton =
+        &add("LocationsButton", "LOCATIONS", "icons/signpost", &Menu::OnClickLocationsButton).Object();
+    menu.DailyRewardsButton =
+        &AddBadge(add("DailyRewardsButton", "DAILY REWARDS", "icons/gift", &Menu::OnClickDailyRewardsButton));
 }
 
 void AddPromptButtons(Menu& menu) {
@@ -104,12 +110,15 @@ void AddPromptButtons(Menu& menu) {
     menu.FuelRewardAdButton = &AddBadge(fuel);
     menu.RateButton = &add("RateButton", "RATE", "icons/star", &Menu::OnClickRateButton).Object();
     menu.ShareButton = &add("ShareButton", "SHARE", "icons/share", &Menu::OnClickShareButton).Object();
-    menu.SocialMediaButton = &add("SocialMediaButton", "FOLLOW", "icons/chat", &Menu::OnClickSocialMediaButton).Object();
+    menu.SocialMediaButton =
+        &add("SocialMediaButton", "FOLLOW", "icons/chat", &Menu::OnClickSocialMediaButton).Object();
     menu.OtherGamesButton = &add("OtherGamesButton", "GAMES", "icons/gamepad", &Menu::OnClickOtherGamesButton).Object();
     menu.PVPButton = &add("PVPButton", "PVP", "icons/globe", &Menu::OnClickPVPWindow).Object();
-    menu.MultiplayerButton = &add("MultiplayerButton", "VERSUS", "icons/versus", &Menu::OnClickMultiplayerButton).Object();
+    menu.MultiplayerButton =
+        &add("MultiplayerButton", "VERSUS", "icons/versus", &Menu::OnClickMultiplayerButton).Object();
     menu.GPGLoginButton = &add("GPGLoginButton", "SIGN IN", "icons/gamepad", &Menu::OnClickGPGLoginButton).Object();
-    menu.LeaderboardButton = &add("LeaderboardButton", "RANKING", "icons/trophy", &Menu::OnClickLeaderboardButton).Object();
+    menu.LeaderboardButton =
+        &add("LeaderboardButton", "RANKING", "icons/trophy", &Menu::OnClickLeaderboardButton).Object();
 }
 
 }  // namespace
@@ -119,7 +128,8 @@ MainMenuWindowCtrl& MainMenuWindowCtrl::Build(GameObject& root) {
     MakeAnimated(menu);
     AddScenery(root);
     AddProfile(menu);
-    AddIconButton(root, "SettingsButton", TopRight(MARGIN, 7, 42, 42), "icons/settings").OnClick(menu, &Menu::OnClickSettingsButton);
+    AddIconButton(root, "SettingsButton", TopRight(MARGIN, 7, 42, 42), "icons/settings")
+        .OnClick(menu, &Menu::OnClickSettingsButton);
     AddPromptButtons(menu);
     AddMainButtons(menu);
     return menu;

@@ -55,7 +55,8 @@ DefaultButtonCtrl& MakeButton(GameObject& object) {
 }
 
 void SetFinish(DefaultButtonCtrl& button, Finish finish) {
-    constexpr const char* SPRITES[] = {"ui/button_green", "ui/button_red", "ui/button_brass", "ui/button_steel", "ui/panel_canvas"};
+    constexpr const char* SPRITES[] = {"ui/button_green", "ui/button_red", "ui/button_brass", "ui/button_steel",
+                                       "ui/panel_canvas"};
     button.Background->SetSprite(SPRITES[static_cast<int>(finish)]);
     if (!button.Text) return;
     const Lettering lettering = CaptionFor(finish, 0);
@@ -63,16 +64,19 @@ void SetFinish(DefaultButtonCtrl& button, Finish finish) {
     button.Text->style.outline = lettering.style.outline;
 }
 
-DefaultButtonCtrl& AddButton(GameObject& parent, std::string name, const Spot& spot, std::string caption, Finish finish, std::string_view icon) {
+DefaultButtonCtrl& AddButton(GameObject& parent, std::string name, const Spot& spot, std::string caption, Finish finish,
+                             std::string_view icon) {
     DefaultButtonCtrl& button = AddBlankButton(parent, std::move(name), spot, finish);
     const float height = HeightOf(spot);
     const float side = icon.empty() ? 0 : std::min(height - 16, 36.f);
     if (!icon.empty()) button.Icon = &AddImage(*button.Face, "Icon", Left(11, LIP / 2, side, side), icon);
-    button.Text = &AddText(*button.Face, "Text", Fill(11 + side, 2, 11, LIP), std::move(caption), CaptionFor(finish, height).Wrapped());
+    button.Text = &AddText(*button.Face, "Text", Fill(11 + side, 2, 11, LIP), std::move(caption),
+                           CaptionFor(finish, height).Wrapped());
     return button;
 }
 
-DefaultButtonCtrl& AddIconButton(GameObject& parent, std::string name, const Spot& spot, std::string_view icon, Finish finish) {
+DefaultButtonCtrl& AddIconButton(GameObject& parent, std::string name, const Spot& spot, std::string_view icon,
+                                 Finish finish) {
     DefaultButtonCtrl& button = AddBlankButton(parent, std::move(name), spot, finish);
     const float inset = HeightOf(spot) * 0.12f;
     button.Background->borderScale = std::min(1.f, HeightOf(spot) / 44);
@@ -80,17 +84,19 @@ DefaultButtonCtrl& AddIconButton(GameObject& parent, std::string name, const Spo
     return button;
 }
 
-DefaultButtonCtrl& AddTileButton(GameObject& parent, std::string name, const Spot& spot, std::string caption, std::string_view icon, Finish finish) {
+DefaultButtonCtrl& AddTileButton(GameObject& parent, std::string name, const Spot& spot, std::string caption,
+                                 std::string_view icon, Finish finish) {
     DefaultButtonCtrl& button = AddBlankButton(parent, std::move(name), spot, finish);
     const float height = HeightOf(spot);
     const Lettering lettering = CaptionFor(finish, height);
     const bool isMain = lettering.style.face == Typeface::TITLE;
     const float size = isMain ? height * 0.3f : std::clamp(height * 0.19f, 12.f, 16.f);
     const float foot = height * 0.08f + (finish == Finish::CANVAS ? 0 : LIP / 2);
-    button.Icon = &AddImage(*button.Face, "Icon", Fill(10, height * 0.1f, 10, foot + size * 1.3f), icon);
-    // Room for a second line, which then rises over the picture.
-    button.Text = &AddText(*button.Face, "Text", BottomBand(foot, std::max(size * 1.4f, 31.f), 6, 6), std::move(caption),
-                           lettering.Sized(size).Wrapped().Aligned(Anchor::BOTTOM));
+    button.Icon =
+        &AddImage(*button.Face, "Icon", Fill(10, height * 0.08f, 10, foot + size * (isMain ? 0.95f : 1.2f)), icon);
+    // Room for a second line of the smallest letters, which then rises over the picture.
+    button.Text = &AddText(*button.Face, "Text", BottomBand(foot, std::max(size * 1.2f, 25.f), 6, 6),
+                           std::move(caption), lettering.Sized(size).Wrapped().Aligned(Anchor::BOTTOM));
     button.Text->style.lineHeight = 1;
     return button;
 }
@@ -106,7 +112,8 @@ PriceButton AddPriceButton(GameObject& parent, std::string name, const Spot& spo
     const float foot = std::max(10.f, height * 0.18f);
     const Spot textSpot = stacked ? Fill(10, 4, 10, foot + 25) : Fill(10, 2, 84, LIP);
     const Spot priceSpot = stacked ? BottomBand(foot, 26, 18, 18) : Right(11, LIP / 2, 72, 26);
-    button.Text = &AddText(*button.Face, "Text", textSpot, std::move(caption), CaptionFor(finish, std::min(height, 48.f)).Wrapped());
+    button.Text = &AddText(*button.Face, "Text", textSpot, std::move(caption),
+                           CaptionFor(finish, std::min(height, 48.f)).Wrapped());
 
     GameObject& well = AddPlate(*button.Face, "Well", priceSpot, Palette::INK.WithAlpha(0.5f)).Object();
     return {button, AddChip(well, "Price", stacked ? MiddleBand(0, 22) : Sized(68, 22))};
@@ -147,7 +154,8 @@ void AddFirstTapHint(DefaultButtonCtrl& button, std::string key, std::string mes
     hint.tutorialToolTipId = std::move(key);
     hint.toolTipMessage = std::move(message);
     hint.toolTipDirection = direction;
-    hint.tooltipPosition = &button.Object().AddChild("TooltipPosition").Place(EDGES[static_cast<int>(direction)], {}, {});
+    hint.tooltipPosition =
+        &button.Object().AddChild("TooltipPosition").Place(EDGES[static_cast<int>(direction)], {}, {});
 }
 
 }  // namespace tarnholt::Theme

@@ -40,9 +40,10 @@ void Backdrop::Draw(Painter& painter, const DrawState& state) {
     const float width = rect.Size().x / scale;
     for (const Sprite* layer : _layers) {
         const double drift = layer == _layers.front() ? Time::RealNow() * SKY_DRIFT : 0;
+        const float drop = layer == _layers.back() ? foregroundDrop / scale : 0;
         float left = static_cast<float>(std::fmod((width - TILE_WIDTH) / 2 + shift / scale + drift, TILE_WIDTH));
         for (left -= left > 0 ? TILE_WIDTH : 0; left < width; left += TILE_WIDTH) {
-            painter.DrawSprite(*layer, artToScreen * Affine::Translation({left, 0}), {color.Faded(state.alpha)});
+            painter.DrawSprite(*layer, artToScreen * Affine::Translation({left, drop}), {color.Faded(state.alpha)});
         }
     }
     painter.SetClip(outerClip);

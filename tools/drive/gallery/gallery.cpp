@@ -20,7 +20,7 @@ bool RunGallery(const Gallery& gallery) {
     ShootBattles(gallery);
     ShootEffects(gallery);
     ShootFigures(gallery);
-    return true;
+    return ShootWindows(gallery);
 }
 
 }  // namespace tarnholt
