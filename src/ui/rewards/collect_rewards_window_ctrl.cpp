@@ -34,7 +34,7 @@ Vec2 Scatter() { return Vec2{Random::Cosmetic().Int(-SCATTER, SCATTER), Random::
 
 /// The map holds its play button for as long as a collection runs.
 void RefreshMap() {
-    //MAP if (MissionsWindowCtrl::instance) MissionsWindowCtrl::instance->RefreshPlayButton();
+    if (MissionsWindowCtrl::instance) MissionsWindowCtrl::instance->RefreshPlayButton();
 }
 
 }  // namespace
@@ -70,7 +70,8 @@ void CollectRewardsWindowCtrl::_SetOptions(const CollectRewardsWindowOptions& ea
 Sequence CollectRewardsWindowCtrl::_StartCollect() {
     co_await Seconds(BURST_DELAY);
     SoundController::instance->PlaySoundEffect("coin_collection", false, COLLECTION_VOLUME);
-    if (!_rewards.empty()) TweenAlpha(*this, *CollectItemInstantiator, 1, {.duration = SHINE_FADE_TIME, .ease = Ease::OUT_CUBIC});
+    if (!_rewards.empty())
+        TweenAlpha(*this, *CollectItemInstantiator, 1, {.duration = SHINE_FADE_TIME, .ease = Ease::OUT_CUBIC});
     const Vec2 middle = CollectItemInstantiator->position;
     for (const auto& [id, amount] : _rewards) {
         for (int icons = IconsFor(amount); icons > 0; --icons) {
@@ -92,7 +93,8 @@ void CollectRewardsWindowCtrl::OnEndCollection() {
     if (isClosing) return;
     SceneController::instance->CreditRewards(_rewards);
     for (const auto& [id, count] : _gifts) {
-        if (count > 0 && std::ranges::count(Data::CrateIDs::ALL, id)) UIController::instance->ShowCrateOpenWindow(id, count);
+        if (count > 0 && std::ranges::count(Data::CrateIDs::ALL, id))
+            UIController::instance->ShowCrateOpenWindow(id, count);
     }
     collectRoutine = {};
     Close();
