@@ -92,7 +92,7 @@ void BuildCanvas(GameObject& canvas) {
     ui.BG = &AddGroup(canvas, "Landscape");
     auto& landscape = ui.BG->Add<Backdrop>();
     landscape.shift = 64;
-    landscape.foregroundDrop = 42;
+    landscape.cutsForeground = true;
     ui.BG->Add<Blocker>();
     AddChrome(canvas, windows);
     ui.MessageLogContainer = &AddColumn(canvas, "MessageLogContainer", Top(0, 76, 400, 90), 2, Anchor::TOP);

@@ -11,7 +11,11 @@ using namespace Theme;
 
 MessageWindowCtrl& MessageWindowCtrl::Build(GameObject& root) {
     auto& window = root.Add<MessageWindowCtrl>();
-    GameObject& frame = AddPanel(root, "Frame", Center(0, 30, 400, 92));
+    GameObject& frame = AddGroup(root, "Frame", Center(0, 30, 400, 92));
+    Image& shadow = AddImage(frame, "Shadow", Fill(-18, -14, -18, -22), "ui/halo", Image::Mode::SLICED);
+    shadow.borderScale = 2.5f;
+    shadow.color = Palette::SHADE;
+    AddPanel(frame, "Steel", Fill());
     frame.Add<Blocker>();
     MakeAnimated(window, &frame);
     GameObject& sheet = AddPanel(frame, "Sheet", Fill(11), Material::PAPER);
@@ -36,6 +40,7 @@ AlertWindowCtrl& AlertWindowCtrl::Build(GameObject& root) {
     window.MessageText = &AddText(dialog.body, "MessageText", Fill(8, 0, 8, 58), "", INK_BODY.Sized(19));
     window.Button1Text = AddButton(dialog.body, "Button1", Bottom(-88, 2, 164, 48), "").OnClick(window, &AlertWindowCtrl::OnClickButton1).Text;
     window.Button2Text = AddButton(dialog.body, "Button2", Bottom(88, 2, 164, 48), "", Finish::STEEL).OnClick(window, &AlertWindowCtrl::OnClickButton2).Text;
+    window.Button2Text->style = window.Button1Text->style;
     window.CloseButton = &AddCloseButton(dialog.frame).OnClick(window, &AlertWindowCtrl::OnClickCloseButton).Object();
     return window;
 }

@@ -13,6 +13,7 @@ namespace {
 // In the art's units: a layer's y is its place on a screen of 1280 x 720, and there is more above and below.
 constexpr float TILE_WIDTH = 1280;
 constexpr float SCREEN_HEIGHT = 720;
+constexpr float FOREGROUND_CUT = 672;
 constexpr float TALLEST_VIEW = 960;
 constexpr float SHARE_ADDED_BELOW = 0.35f;
 constexpr float ART_PER_CANVAS_UNIT = 1.6f;
@@ -30,8 +31,8 @@ void Backdrop::Draw(Painter& painter, const DrawState& state) {
     const Rect rect = Object().LocalRect();
     if (rect.IsEmpty()) return;
     const float height = std::clamp(rect.Size().y * ART_PER_CANVAS_UNIT, SCREEN_HEIGHT, TALLEST_VIEW);
-    const float scale = rect.Size().y / height;
     const float top = -(height - SCREEN_HEIGHT) * (1 - SHARE_ADDED_BELOW);
+    const float scale = rect.Size().y / (cutsForeground ? FOREGROUND_CUT - top : height);
     const Affine artToScreen =
         state.toScreen * Affine::Compose({rect.min.x, rect.max.y + top * scale}, 0, {scale, -scale});
 
@@ -40,10 +41,9 @@ void Backdrop::Draw(Painter& painter, const DrawState& state) {
     const float width = rect.Size().x / scale;
     for (const Sprite* layer : _layers) {
         const double drift = layer == _layers.front() ? Time::RealNow() * SKY_DRIFT : 0;
-        const float drop = layer == _layers.back() ? foregroundDrop / scale : 0;
         float left = static_cast<float>(std::fmod((width - TILE_WIDTH) / 2 + shift / scale + drift, TILE_WIDTH));
         for (left -= left > 0 ? TILE_WIDTH : 0; left < width; left += TILE_WIDTH) {
-            painter.DrawSprite(*layer, artToScreen * Affine::Translation({left, drop}), {color.Faded(state.alpha)});
+            painter.DrawSprite(*layer, artToScreen * Affine::Translation({left, 0}), {color.Faded(state.alpha)});
         }
     }
     painter.SetClip(outerClip);

@@ -17,8 +17,8 @@ public:
 
     /// Canvas units by which the land is moved to the right.
     float shift = 0;
-    /// Canvas units by which the foreground is lowered, to leave more of the ground to stand on.
-    float foregroundDrop = 0;
+    /// Ends the view just inside the dark foreground, which leaves more of the ground to stand on.
+    bool cutsForeground = false;
 
     void Draw(Painter& painter, const DrawState& state) override;
 
