@@ -41,6 +41,10 @@ void Desaturate(Bitmap& bitmap) {
         pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
 }
 
+int RasterWidth(const Sprite& sprite, float scale) {
+    return std::max(1, ToInt(std::round(sprite.Bounds().Size().x * scale)));
+}
+
 size_t BytesOf(SDL_Texture* texture) {
     int width = 0, height = 0;
     if (texture) SDL_QueryTexture(texture, nullptr, nullptr, &width, &height);
@@ -69,17 +73,21 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
 TextureCache::~TextureCache() = default;
 
 TextureRegion TextureCache::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey) {
-    const Vec2 size = sprite.Bounds().Size();
-    const float largest = static_cast<float>(_pageSide - 2) / std::max(size.x, size.y);
-    const float scale = std::min(sprite.IsVector() ? pixelsPerUnit : 1, largest);
+    const float scale = _FittedScale(sprite, pixelsPerUnit);
+    if (const Raster* known = _Find(sprite, scale, grey)) return known->region;
+    return _rasters[sprite._index].emplace_back(_Rasterise(sprite, scale, grey)).region;
+}
 
-    if (_rasters.size() <= sprite._index) _rasters.resize(sprite._index + 1);
-    std::vector<Raster>& rasters = _rasters[sprite._index];
-    auto raster = std::find_if(rasters.begin(), rasters.end(),
-                               [&](const Raster& known) { return known.scale == scale && known.grey == grey; });
-    if (raster == rasters.end()) raster = rasters.insert(rasters.end(), _Rasterise(sprite, scale, grey));
-    raster->lastUsed = _frame;
-    return raster->region;
+void TextureCache::Prepare(const Sprite& sprite, float pixelsPerUnit) {
+    const float scale = _FittedScale(sprite, pixelsPerUnit);
+    if (!sprite.IsVector() || _Find(sprite, scale, false)) return;
+    if (const auto prepared = _FindPrepared(sprite, scale); prepared != _prepared.end()) {
+        prepared->lastWanted = _frame;
+        return;
+    }
+    // The thread has a copy of the document, as the sprites may go before this cache does.
+    auto rasterise = [svg = sprite.Svg(), width = RasterWidth(sprite, scale)] { return Bitmap::FromSvg(svg, width); };
+    _prepared.push_back({&sprite, scale, std::async(std::launch::async, std::move(rasterise)), _frame});
 }
 
 const TextureCache::Glyph& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
@@ -111,6 +119,7 @@ size_t TextureCache::Bytes() const {
 void TextureCache::Trim() {
     if (_pages.size() > MOST_PAGES) Clear();
     if (++_frame % 60 != 0) return;
+    std::erase_if(_prepared, [&](const Prepared& prepared) { return _frame - prepared.lastWanted > IDLE_FRAMES; });
     for (auto& rasters : _rasters) {
         std::erase_if(
             rasters, [&](const Raster& raster) { return raster.ownTexture && _frame - raster.lastUsed > IDLE_FRAMES; });
@@ -124,11 +133,42 @@ void TextureCache::Clear() {
     _solid = {};
 }
 
+float TextureCache::_FittedScale(const Sprite& sprite, float pixelsPerUnit) const {
+    const Vec2 size = sprite.Bounds().Size();
+    const float largest = static_cast<float>(_pageSide - 2) / std::max(size.x, size.y);
+    return std::min(sprite.IsVector() ? pixelsPerUnit : 1, largest);
+}
+
+// Finding a raster counts as a use of it.
+TextureCache::Raster* TextureCache::_Find(const Sprite& sprite, float scale, bool grey) {
+    if (_rasters.size() <= sprite._index) _rasters.resize(sprite._index + 1);
+    for (Raster& raster : _rasters[sprite._index]) {
+        if (raster.scale != scale || raster.grey != grey) continue;
+        raster.lastUsed = _frame;
+        return &raster;
+    }
+    return nullptr;
+}
+
+std::vector<TextureCache::Prepared>::iterator TextureCache::_FindPrepared(const Sprite& sprite, float scale) {
+    return std::ranges::find_if(
+        _prepared, [&](const Prepared& prepared) { return prepared.sprite == &sprite && prepared.scale == scale; });
+}
+
+Bitmap TextureCache::_TakeBitmap(const Sprite& sprite, float scale) {
+    if (const auto prepared = _FindPrepared(sprite, scale); prepared != _prepared.end()) {
+        std::optional<Bitmap> bitmap = prepared->bitmap.get();
+        _prepared.erase(prepared);
+        if (bitmap) return std::move(*bitmap);
+    }
+    return sprite.Rasterise(RasterWidth(sprite, scale));
+}
+
 TextureCache::Raster TextureCache::_Rasterise(const Sprite& sprite, float scale, bool grey) {
     const Vec2 size = sprite.Bounds().Size();
-    const int width = std::max(1, ToInt(std::round(size.x * scale)));
+    const int width = RasterWidth(sprite, scale);
     const float height = size.y * static_cast<float>(width) / size.x;
-    Bitmap bitmap = sprite.Rasterise(width);
+    Bitmap bitmap = _TakeBitmap(sprite, scale);
     if (!sprite.IsVector() && scale < 1) bitmap = bitmap.Resized({width, std::max(1, ToInt(height))});
     if (grey) Desaturate(bitmap);
 

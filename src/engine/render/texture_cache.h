@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ public:
     ~TextureCache();
 
     TextureRegion GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey);
+    /// Starts rasterising vector art on another thread, so that a large picture costs no frame when it comes into view.
+    void Prepare(const Sprite& sprite, float pixelsPerUnit);
     const Glyph& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
     TextureRegion GetSolid();
 
@@ -48,6 +51,17 @@ private:
         int64_t lastUsed;
     };
 
+    struct Prepared {
+        const Sprite* sprite;
+        float scale;
+        std::future<std::optional<Bitmap>> bitmap;
+        int64_t lastWanted;
+    };
+
+    float _FittedScale(const Sprite& sprite, float pixelsPerUnit) const;
+    Raster* _Find(const Sprite& sprite, float scale, bool grey);
+    std::vector<Prepared>::iterator _FindPrepared(const Sprite& sprite, float scale);
+    Bitmap _TakeBitmap(const Sprite& sprite, float scale);
     Raster _Rasterise(const Sprite& sprite, float scale, bool grey);
     TextureRegion _AddToAtlas(const Bitmap& bitmap);
     Texture _CreateTexture(PixelSize size);
@@ -60,6 +74,7 @@ private:
     std::vector<std::unique_ptr<Page>> _pages;
     /// By the sprite's index.
     std::vector<std::vector<Raster>> _rasters;
+    std::vector<Prepared> _prepared;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     TextureRegion _solid;
 };

@@ -19,7 +19,8 @@ BossItemCtrl& BossItemCtrl::Build(GameObject& root) {
     card.Lair = &Campaign::AddPicture(sheet, "Lair", Fill(12, 44, 12, 122));
     card.Thumb = &AddImage(card.Lair->Object(), "Thumb", BottomBand(0, 172));
 
-    card.LevelProgressBar = &AddBar(card.Lair->Object(), "LevelProgressBar", BottomBand(5, 26, 84, 6), Palette::RED);
+    card.LevelProgressBar = &AddBar(card.Lair->Object(), "LevelProgressBar", BottomBand(5, 30, 84, 6), Palette::RED);
+    card.LevelProgressBar->Text->style.size = 20;
     AddText(card.LevelProgressBar->Object(), "LevelLabel", Left(-80, 0, 76, 26), "LEVEL", LABEL.Sized(19));
 
     card.RewardsDetails = &AddGroup(sheet, "RewardsDetails", BottomBand(78, 38, 12, 12));
@@ -28,6 +29,7 @@ BossItemCtrl& BossItemCtrl::Build(GameObject& root) {
     const Spot action = Bottom(0, 13, 244, 58);
     const PriceButton fight = AddPriceButton(sheet, "FightButton", action, "FIGHT", Finish::RED);
     card.FightButton = &fight.button.OnClick(card, &BossItemCtrl::OnClickFightButton).Object();
+    fight.button.Text->style.size = 26;
     card.FightButtonResourceItem = &fight.price;
 
     GameObject& needed = AddPanel(sheet, "NeedPlayerRankPanel", action, Material::INSET);

@@ -2,7 +2,6 @@
 
 #include "core/definitions/items.h"
 #include "core/store/local_store.h"
-#include "engine/animation/animator.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/missions_window_ctrl.h"
 #include "ui/theme/controls.h"
@@ -19,8 +18,7 @@ constexpr float SELECTED_SCALE = 1.5f;
 GameObject& AddBobbingArrow(GameObject& face) {
     GameObject& holder = AddGroup(face, "IndicatorArrow", Bottom(0, 62, 30, 30));
     GameObject& arrow = AddImage(holder, "Arrow", Fill(), "campaign/map_pointer").Object();
-    const auto bob = [&arrow](float share) { arrow.position.y = 28 * share * (1 - share); };
-    arrow.Add<Animator>(Clock::REAL).AddClip("bob", {.duration = 0.7f, .apply = bob, .loop = true}).defaultClip = "bob";
+    MakeLoop(arrow, 0.7f, [&arrow](float share) { arrow.position.y = 28 * share * (1 - share); });
     return holder;
 }
 
@@ -29,13 +27,15 @@ GameObject& AddBobbingArrow(GameObject& face) {
 CampaignItemCtrl& CampaignItemCtrl::Build(GameObject& root) {
     auto& item = root.Add<CampaignItemCtrl>();
     root.size = {WIDTH, 64};
-    item.HorizontalLineLeft = &AddImage(root, "HorizontalLineLeft", Bottom(-WIDTH / 2, -12, 44, 12), "campaign/map_trail");
+    item.HorizontalLineLeft =
+        &AddImage(root, "HorizontalLineLeft", Bottom(-WIDTH / 2, -12, 44, 12), "campaign/map_trail");
     GameObject& face = *MakeButton(root).OnClick(item, &CampaignItemCtrl::OnClickThis).Face;
     item.VerticalLineImage = &AddImage(face, "VerticalLineImage", Bottom(0, -14, 24, 40), "campaign/map_post");
-    item.TopPanelImage = &AddImage(face, "TopPanelImage", Bottom(0, 0, 42, 32), "campaign/map_sign");
+    item.TopPanelImage = &AddImage(face, "TopPanelImage", Bottom(0, 0, 40, 31), "campaign/map_sign");
     item.TopPanelImage->Object().pivot = Anchor::BOTTOM;
     item.TopPanelImage->Object().position.y = 14;
-    item.MissionText = &AddVerbatim(item.TopPanelImage->Object(), "MissionText", Fill(4, 2, 4, 4), {}, NUMBER.Sized(18));
+    item.MissionText =
+        &AddVerbatim(item.TopPanelImage->Object(), "MissionText", Fill(4, 2, 4, 4), {}, NUMBER.Sized(18));
     item.IndicatorArrow = &AddBobbingArrow(face);
     return item;
 }

@@ -2,6 +2,7 @@
 #include "ui/campaign/map_row_fit.h"
 #include "ui/campaign/missions_window_ctrl.h"
 #include "ui/campaign/reward_row.h"
+#include "ui/campaign/set_picture_loader.h"
 #include "ui/theme/theme.h"
 
 namespace tarnholt {
@@ -35,6 +36,7 @@ void AddList(Map& window, GameObject& frame) {
     GameObject& content = window.ScrollView->Content();
     content.Add<ContentFit>();
     GameObject& list = content.AddChild("DataList").Place(Anchor::LEFT, {}, {});
+    list.Add<SetPictureLoader>();
     window.DataList = &list.Add<DataListComponentCtrl>();
     window.DataListLayoutComponent = &list.Add<StackLayout>();
     window.DataListLayoutComponent->fitWidth = true;

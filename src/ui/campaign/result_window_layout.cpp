@@ -10,10 +10,12 @@ namespace {
 
 using namespace Theme;
 
+constexpr float VIDEO_ICON_ROOM = 48;
+
 /// `side` is 1 for the right wing and -1 for the left. It spreads when it is shown.
 GameObject& AddWing(GameObject& crest, std::string name, float side) {
     GameObject& wing =
-        AddImage(crest, std::move(name), Center(side * 22, 8, 190, 95), "campaign/victory_wing").Object();
+        AddImage(crest, std::move(name), Center(side * 18, 16, 200, 100), "campaign/victory_wing").Object();
     wing.pivot = {0, 0.15f};
     wing.scale.x = side;
     const auto spread = [&wing, side](float share) { wing.rotation = side * 60 * (1 - Eased(Ease::OUT_BACK, share)); };
@@ -22,11 +24,12 @@ GameObject& AddWing(GameObject& crest, std::string name, float side) {
 }
 
 void AddCrest(ResultWindowCtrl& window, GameObject& frame) {
-    GameObject& crest = AddGroup(frame, "Crest", Top(0, -26, 0, 0));
-    crest.position.y = 0;
+    GameObject& crest = AddGroup(frame, "Crest", Top(0, 0, 0, 0));
     window.WingsLeft = &AddWing(crest, "WingsLeft", -1);
     window.WingsRight = &AddWing(crest, "WingsRight", 1);
-    window.VictoryArt = &AddImage(crest, "VictoryArt", Center(0, 46, 92, 92), "campaign/victory_medal").Object();
+    window.VictoryArt = &AddGroup(crest, "VictoryArt", Center(0, 54, 96, 96));
+    AddRays(*window.VictoryArt, "Rays", Sized(230, 230), Palette::BRASS.WithAlpha(0.5f));
+    AddImage(*window.VictoryArt, "Medal", Fill(), "campaign/victory_medal");
     window.DefeatArt = &AddImage(crest, "DefeatArt", Center(0, 48, 220, 92), "campaign/defeat_crest").Object();
     GameObject& ribbon = Campaign::AddRibbon(crest, Center(0, -14, 380, 66));
     window.TitleText = &AddText(ribbon, "TitleText", TopBand(3, 46, 56, 56), {}, TITLE.Sized(34));
@@ -65,7 +68,11 @@ void AddReport(ResultWindowCtrl& window, GameObject& sheet) {
 
 void AddButtons(ResultWindowCtrl& window, GameObject& row) {
     const PriceButton video = AddPriceButton(row, "GetButton", Sized(216, 66), "BONUS", Finish::CANVAS);
-    AddImage(*video.button.Face, "Video", Left(10, 2, 40, 40), "icons/video");
+    AddImage(*video.button.Face, "Video", Left(12, 2, 46, 46), "icons/video");
+    for (GameObject* part : {&video.button.Text->Object(), video.price.Object().Parent()}) {
+        part->size.x -= VIDEO_ICON_ROOM;
+        part->position.x += VIDEO_ICON_ROOM / 2;
+    }
     window.GetRewardByAdPanel = &video.button.OnClick(window, &ResultWindowCtrl::OnClickGetButton).Object();
     window.GetRewardByAdResourceItem = &video.price;
     window.OKButton =

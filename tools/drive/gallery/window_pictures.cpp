@@ -8,6 +8,7 @@
 #include "drive/gallery/gallery.h"
 #include "drive/gallery/layout_audit.h"
 #include "drive/gallery/window_scenes.h"
+#include "ui/framework/window_controller.h"
 #include "ui/main_menu/main_menu_window_ctrl.h"
 
 namespace tarnholt {
@@ -18,8 +19,8 @@ constexpr double SETTLING_TIME = 0.5;
 
 WindowScenes AllScenes() {
     WindowScenes all;
-    for (const auto group : {MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes, RewardsScenes, ShopScenes,
-                             PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
+    for (const auto group : {MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes, RewardsScenes,
+                             ShopScenes, PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
         for (WindowScene& scene : group()) all.push_back(std::move(scene));
     }
     return all;
@@ -39,11 +40,13 @@ void PrepareSeasonedPlayer(Driver& driver) {
     driver.SetPreference(std::string(Keys::XP), 900);
     driver.SetPreference(std::string(Keys::COINS), 12450);
     driver.SetPreference(std::string(Keys::CASH), 36);
-    for (const int lesson : {INTRO, DRAG_AND_DROP, SWIPE, BOOSTER, UPGRADES}) driver.SetPreference(Keys::TUTORIAL(lesson), 1);
+    for (const int lesson : {INTRO, DRAG_AND_DROP, SWIPE, BOOSTER, UPGRADES})
+        driver.SetPreference(Keys::TUTORIAL(lesson), 1);
     for (const std::string_view hint : LocalStore::tutorialToolTipKeys) driver.SetPreference(Keys::Tooltip(hint), 1);
 }
 
-std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene, PixelSize size, const std::string& picture) {
+std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene, PixelSize size,
+                               const std::string& picture) {
     Options options = gallery.options;
     options.dataFolder.clear();
     options.scene = "MainScene";
@@ -73,7 +76,7 @@ std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene,
 void EnterBattle(Driver& driver, int mission) {
     if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Close();
     SceneController::instance->LoadCampaign(mission);
-    if (!driver.WaitUntil([] { return SceneController::instance->IsWarRunning(); }, 10)) {
+    if (!driver.WaitUntil([] { return !WindowController::instance->FindOpenWindow("MissionLoadingWindow"); }, 10)) {
         throw DriveFailure("the battle did not begin");
     }
     driver.Wait(SETTLING_TIME);

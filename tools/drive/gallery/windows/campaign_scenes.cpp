@@ -1,7 +1,53 @@
+#include "battle/controller/scene_controller.h"
 #include "drive/gallery/window_scenes.h"
+#include "ui/framework/ui_controller.h"
 
 namespace tarnholt {
+namespace {
 
-WindowScenes CampaignScenes() { return {}; }
+/// Opens the map and taps those controls in turn.
+std::function<void(Driver&)> OnMap(std::vector<std::string> controls = {}) {
+    return [controls = std::move(controls)](Driver& driver) {
+        driver.Tap("MissionsButton");
+        for (const std::string& control : controls) driver.Tap("MissionsWindow/" + control);
+    };
+}
+
+std::function<void(Driver&)> AfterBattle(int mission, bool victory) {
+    return [=](Driver& driver) {
+        EnterBattle(driver, mission);
+        victory ? SceneController::instance->Victory() : SceneController::instance->Defeated();
+        driver.Wait(0.5);
+    };
+}
+
+std::function<void(Driver&)> AtRank(int rank) {
+    return [rank](Driver&) { UIController::instance->ShowNewRankWindow(rank); };
+}
+
+}  // namespace
+
+WindowScenes CampaignScenes() {
+    return {
+        {"map", OnMap(), {{"wins_location_1", 29}}},
+        {"map_sections", OnMap(), {{"wins_location_1", 70}, {"coldwar_unlocked", 1}}},
+        {"map_locations", OnMap({"LocationsButton"}), {{"location_2_unlocked", 1}}},
+        {"map_locked", OnMap({"LocationsButton", "LocationItem_450"})},
+        {"map_bosses", OnMap({"BossesTab"}), {{"xp", 4000}, {"boss_level_554", 6}}},
+        {"map_challenges", OnMap({"ChallengesTab"})},
+        {"lobby", OnMap({"TeamButton"}), {{"new_unit_unlocked_flag_for_lobby_window", 1}}},
+        {"loading_mission", OnMap({"PlayButton"})},
+        {"loading_boss", OnMap({"BossesTab", "BossItem_554/FightButton"})},
+        {"pause",
+         [](Driver& driver) {
+             EnterBattle(driver, 27);
+             UIController::instance->ShowPauseWindow();
+         }},
+        {"result_victory", AfterBattle(30, true), {{"wins_location_1", 29}}},
+        {"result_defeat", AfterBattle(27, false)},
+        {"new_rank", AtRank(8)},
+        {"new_rank_top", AtRank(39)},
+    };
+}
 
 }  // namespace tarnholt
