@@ -4,6 +4,7 @@
 #include "ui/campaign/result_window_ctrl.h"
 #include "ui/campaign/reward_row.h"
 #include "ui/theme/theme.h"
+#include "ui/widgets/resource_item_ctrl.h"
 
 namespace tarnholt {
 namespace {
