@@ -40,7 +40,8 @@ CampaignLobbyWindowCtrl& CampaignLobbyWindowCtrl::Build(GameObject& root) {
     GameObject& briefing = AddGroup(room, "Briefing", Fill(MARGIN, MARGIN, MARGIN, 190));
     window.BG = &Campaign::AddPicture(AddPanel(briefing, "Frame", Fill(0, 0, 316, 0)), "BG", Fill(9));
     window.BG->focus.y = 0.55f;
-    AddOrders(window, AddPanel(briefing, "Orders", RightBand(0, 310), Material::PAPER));
+    GameObject& sheet = AddPanel(briefing, "Orders", RightBand(0, 310), Material::PAPER);
+    AddOrders(window, AddGroup(sheet, "Text", MiddleBand(0, 196)));
     AddDeck(window, AddPanel(room, "Deck", BottomBand(MARGIN, 176, MARGIN, MARGIN)));
     return window;
 }

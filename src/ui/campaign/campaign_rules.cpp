@@ -4,7 +4,7 @@
 #include "core/definitions/items.h"
 #include "core/store/local_store.h"
 #include "ui/campaign/new_rank_window_ctrl.h"
-#include "ui/framework/window_controller.h"
+#include "ui/rewards/collect_rewards_window_ctrl.h"
 
 namespace tarnholt::Campaign {
 
@@ -19,9 +19,7 @@ bool IsUnlocked(Data::LocationType locationType) {
     return location && LocalStore::instance->IsLocationUnlocked(location->itemId);
 }
 
-bool IsStartBlocked() {
-    return WindowController::instance->FindOpenWindow("CollectRewardsWindow") || NewRankWindowCtrl::instance;
-}
+bool IsStartBlocked() { return CollectRewardsWindowCtrl::instance || NewRankWindowCtrl::instance; }
 
 ResourceItemOptions FuelPrice() { return {Data::ResourceIDs::FUEL, Items::instance->missionCost}; }
 
@@ -31,7 +29,8 @@ bool PayFuel() {
 
 std::string CurrentBattleName() {
     const SceneController& battle = *SceneController::instance;
-    const Data::BossItemData* boss = battle.IsBossFight() ? Items::instance->GetBossItem(battle.currentMission) : nullptr;
+    const Data::BossItemData* boss =
+        battle.IsBossFight() ? Items::instance->GetBossItem(battle.currentMission) : nullptr;
     return boss ? boss->name : std::to_string(battle.currentMission);
 }
 

@@ -14,6 +14,7 @@ namespace {
 
 /// A location's name begins like "Front 1: ".
 constexpr size_t NAME_PREFIX_LENGTH = 9;
+constexpr int TILES_IN_VIEW = 4;
 
 }  // namespace
 
@@ -21,15 +22,15 @@ using namespace Theme;
 
 LocationItemCtrl& LocationItemCtrl::Build(GameObject& root) {
     auto& tile = root.Add<LocationItemCtrl>();
-    root.size = {166, 280};
-    root.Add<MapRowFit>();
+    root.Add<MapRowFit>(TILES_IN_VIEW);
     GameObject& face = *MakeButton(root).OnClick(tile, &LocationItemCtrl::OnClickThis).Face;
     AddPanel(face, "Frame", Fill(-6), Material::PAPER);
     tile.Thumb = &Campaign::AddPicture(face, "Thumb", Fill(3, 3, 3, 54));
     tile.LockImage = &AddImage(tile.Thumb->Object(), "LockImage", Bottom(0, 10, 52, 52), "icons/lock").Object();
 
     GameObject& plate = AddPanel(face, "NamePanel", BottomBand(2, 48, 2, 2), Material::INSET);
-    tile.NamePanelButtonBG = &AddImage(plate, "NamePanelButtonBG", Fill(), "ui/button_green", Image::Mode::SLICED).Object();
+    tile.NamePanelButtonBG =
+        &AddImage(plate, "NamePanelButtonBG", Fill(), "ui/button_green", Image::Mode::SLICED).Object();
     tile.NameText = &AddText(plate, "NameText", Fill(10, 2, 10, 6), {}, HEADING.Sized(18));
     return tile;
 }

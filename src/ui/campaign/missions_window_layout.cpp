@@ -13,12 +13,11 @@ using Map = MissionsWindowCtrl;
 
 constexpr float TABS_HEIGHT = 40;
 
-/// Makes the scroll view's content as long as its scaled list, and centres a list that is shorter than the view.
+/// Makes the scroll view's content as long as its scaled list.
 class ContentFit : public Component {
     void Arrange() override {
-        GameObject& list = *Object().Children().front();
+        const GameObject& list = *Object().Children().front();
         Object().size.x = list.size.x * list.scale.x;
-        list.position.x = std::max(0.f, Object().Parent()->Size().x - Object().size.x) / 2;
     }
 };
 
