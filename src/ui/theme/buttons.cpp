@@ -115,7 +115,7 @@ PriceButton AddPriceButton(GameObject& parent, std::string name, const Spot& spo
     button.Text = &AddText(*button.Face, "Text", textSpot, std::move(caption),
                            CaptionFor(finish, std::min(height, 48.f)).Wrapped());
 
-    GameObject& well = AddPlate(*button.Face, "Well", priceSpot, Palette::INK.WithAlpha(0.5f)).Object();
+    GameObject& well = AddPlate(*button.Face, "Well", priceSpot, Palette::INK.WithAlpha(0.72f)).Object();
     return {button, AddChip(well, "Price", stacked ? MiddleBand(0, 22) : Sized(68, 22))};
 }
 

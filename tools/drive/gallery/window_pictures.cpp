@@ -19,8 +19,8 @@ constexpr double SETTLING_TIME = 0.5;
 
 WindowScenes AllScenes() {
     WindowScenes all;
-    for (const auto group : {MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes, RewardsScenes,
-                             ShopScenes, PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
+    for (const auto group : {ThemeScenes, MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes,
+                             RewardsScenes, ShopScenes, PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
         for (WindowScene& scene : group()) all.push_back(std::move(scene));
     }
     return all;

@@ -24,6 +24,7 @@ using WindowScenes = std::vector<WindowScene>;
 void EnterBattle(Driver& driver, int mission);
 
 // Each is in the file of windows/ that has its name.
+WindowScenes ThemeScenes();
 WindowScenes MenuScenes();
 WindowScenes HudScenes();
 WindowScenes TutorialScenes();
