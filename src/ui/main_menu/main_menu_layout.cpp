@@ -84,7 +84,7 @@ void AddMainButtons(Menu& menu) {
     auto& missions = AddTileButton(board, "MissionsButton", TopBand(BOARD_RIM, ROW_HEIGHT, BOARD_RIM, BOARD_RIM),
                                    "MISSIONS", "icons/map", Finish::RED);
     menu.MissionsButton = &missions.OnClick(menu, &Menu::OnClickMissionsButton).Object();
-    AddFirstTapHint(missions, "campaign_button", "To the front!", BubbleDirection::LEFT);
+    AddFirstTapHint(missions, "campaign_button", "To the front!", BubbleDirection::TOP);
     board.Add<ButtonBoard>().Headline = menu.MissionsButton;
 
     auto& troops = add("TroopsButton", "TROOPS", "icons/troops", &Menu::OnClickTroopsButton);
