@@ -3,6 +3,7 @@
 #include "core/item_ids.h"
 #include "core/sound/sound_controller.h"
 #include "core/store/local_store.h"
+#include "core/utils/item_rules.h"
 #include "services/analytics/analytics_controller.h"
 
 namespace tarnholt {
@@ -11,15 +12,6 @@ namespace {
 
 constexpr int BASE_SLOT_PRICE = 5;
 constexpr int SLOT_PERCENT_OF_REWARD = 20;
-
-const Data::BoosterLevelItemData* GetBoosterLevel(int boosterId, int level) {
-    switch (boosterId) {
-        case Data::BoosterPackItemIDs::PRODUCTION_2X: return Items::instance->GetBooster2xProductionLevelItem(level);
-        case Data::BoosterPackItemIDs::SHIELD: return Items::instance->GetBoosterShieldLevelItem(level);
-        case Data::BoosterPackItemIDs::ATTACK_2X: return Items::instance->GetBooster2XAttackLevelItem(level);
-        default: return nullptr;
-    }
-}
 
 void AnnounceUpgrade(const std::string& eventName) {
     AnalyticsController::Track(eventName);
@@ -51,9 +43,7 @@ bool SceneController::UpgradeBooster(int boosterId) {
     const Data::BoosterPackItemData* booster = Items::instance->GetBoosterPackItem(boosterId);
     if (!booster) return false;
     const int level = LocalStore::instance->GetBoosterLevel(boosterId);
-    if (level >= Data::BoosterPackItemData::TOP_LEVEL) return false;
-
-    const Data::BoosterLevelItemData* next = GetBoosterLevel(boosterId, level + 1);
+    const Data::BoosterLevelItemData* next = Utils::GetBoosterLevelItem(boosterId, level + 1);
     if (!next || !UseCost(next->cost.costType, next->cost.cost, "troops_window")) return false;
     LocalStore::instance->SetBoosterLevel(boosterId, level + 1);
     AnnounceUpgrade(booster->name + "_upgrade");

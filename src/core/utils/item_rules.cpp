@@ -53,6 +53,16 @@ float GetLevelItemValue(const SceneItemData& sceneItemData, int level, bool isBo
     return first + (last - first) / static_cast<float>(levels) * steps;
 }
 
+const BoosterLevelItemData* GetBoosterLevelItem(int boosterId, int level) {
+    if (level > BoosterPackItemData::TOP_LEVEL) return nullptr;
+    switch (boosterId) {
+        case BoosterPackItemIDs::PRODUCTION_2X: return Items::instance->GetBooster2xProductionLevelItem(level);
+        case BoosterPackItemIDs::SHIELD: return Items::instance->GetBoosterShieldLevelItem(level);
+        case BoosterPackItemIDs::ATTACK_2X: return Items::instance->GetBooster2XAttackLevelItem(level);
+        default: return nullptr;
+    }
+}
+
 int GetBossItemFromUnit(int unitId) {
     for (const int bossId : Items::instance->GetCatalog(CatalogIDs::BOSSES)) {
         const BossItemData* boss = Items::instance->GetBossItem(bossId);

@@ -3,8 +3,9 @@
 #include "core/enums.h"
 
 namespace tarnholt::Data {
+struct BoosterLevelItemData;
 struct SceneItemData;
-}
+}  // namespace tarnholt::Data
 
 namespace tarnholt::Utils {
 
@@ -14,6 +15,9 @@ bool IsBossUnlocked(int bossId);
 
 /// A statistic at a level. Units start at level 0, bosses at level 1.
 float GetLevelItemValue(const Data::SceneItemData& sceneItemData, int level, bool isBossItem, Data::StatType type);
+
+/// Null beyond the top level, and for a booster that has no levels.
+const Data::BoosterLevelItemData* GetBoosterLevelItem(int boosterId, int level);
 
 /// The boss that fights as this scene item, or -1.
 int GetBossItemFromUnit(int unitId);

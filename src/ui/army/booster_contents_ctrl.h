@@ -16,6 +16,9 @@ public:
 
 private:
     void OnEnable() override;
+    void OnDisable() override;
+
+    Routine _filling;
 };
 
 }  // namespace tarnholt

@@ -32,6 +32,7 @@ public:
     ResourceItemCtrl* BattleCostItem = nullptr;
 
     void SetOptions(WindowOptions newOptions) override;
+    void Close() override;
     void Refresh();
     void RenderUnitItems();
     void RenderSupportUnitItems();

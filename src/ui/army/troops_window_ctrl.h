@@ -51,7 +51,6 @@ private:
     void OnDisable() override;
     Sequence _Init();
     Sequence _PointAtActionButton();
-    void _OnClickActionButton();
     void _EndUpgradesTutorial();
 
     int _selectedItemId = -1;

@@ -32,6 +32,9 @@ public:
     void OnClickSkinButton();
     void OnSelectSkinColor(Data::SkinColor skin);
     void RefreshSkin();
+
+private:
+    void LateUpdate() override;
 };
 
 }  // namespace tarnholt

@@ -26,6 +26,9 @@ class UnitsStatsComponentCtrl : public Component {
 public:
     enum class Type { TROOP, TRUCK, BOOSTERS };
 
+    /// A window fills its panel this long after it has opened.
+    static constexpr float INIT_DELAY = 0.1f;
+
     /// That of the selected item: the list of troops ends with the boosters.
     Type type = Type::TROOP;
 
@@ -56,7 +59,6 @@ public:
     DefaultButtonCtrl* ActionButton = nullptr;
     Label* ActionLabel = nullptr;
     ResourceItemCtrl* CostItem = nullptr;
-    Label* FreeText = nullptr;
     GameObject* TopLevelPanel = nullptr;
     GameObject* UnlockedInfoPanel = nullptr;
     Label* UnlockedInfoText = nullptr;
@@ -70,6 +72,7 @@ public:
     void SelectItem(int itemId);
     void OnClickUnitItemButton(UnitItemButtonCtrl& button) { SelectItem(button); }
     void OnClickActionButton();
+    bool HasSelection() const { return _selectedItemId != NO_ITEM; }
 
     void ShowArmatureUIPrefab(int itemId);
     /// For a popup that covers the panel. The preview returns when the popup has gone.
