@@ -65,7 +65,6 @@ SceneItemBaseCtrl* SceneController::DropEnemy(int unitId) {
 void SceneController::_SendOff(SceneItemBaseCtrl& unit) {
     unit.WalkHelper->StartWalk();
     if (unit.isEnemy ? isMaskActivatedEnemy : isMaskActivatedUser) unit.ActivateMask(true);
-    UpdateSniperPresence();
 }
 
 SceneItemBaseCtrl* SceneController::AddAttackBuilding(int itemId, bool isEnemy, Vec3 position) {
@@ -88,6 +87,7 @@ SceneItemBaseCtrl* SceneController::AddSceneItem(int itemId, const std::string& 
     SceneItemBaseCtrl* unit = (isEnemy ? enemyUnitsPooler : userUnitsPooler).GetPooledItem();
     unit->Object().SetActive(true);
     unit->SetData(itemId, instanceId, isEnemy, position);
+    if (itemId == Data::SceneItemIDs::SNIPER) UpdateSniperPresence();
     if (!isEnemy && stage) stage->ShakeTruck();
     return unit;
 }

@@ -25,7 +25,7 @@ void SceneController::OnUnitKilled(SceneItemBaseCtrl* unit) {
     if (stage) stage->OnUnitKilled(unit);
     if (unit->isEnemy) GainResourceFromUnit(*unit);
     if (__Config::newAISystem) AIController::instance->OnUnitKilled(unit);
-    UpdateSniperPresence();
+    if (unit->ItemId() == Data::SceneItemIDs::SNIPER) UpdateSniperPresence();
     SoundController::instance->PlaySoundEffect(unit->deadSound, false, DEATH_VOLUME);
 }
 

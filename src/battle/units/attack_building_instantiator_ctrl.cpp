@@ -13,6 +13,7 @@ void AttackBuildingInstantiatorCtrl::OnStart() {
 void AttackBuildingInstantiatorCtrl::_AddBuilding() {
     SceneController& scene = *SceneController::instance;
     _itemInstance = scene.AddAttackBuilding(buildingId, true, Object().WorldPosition());
+    if (!_itemInstance) return;
     _itemInstance->ActivateMask(scene.isGasAttackEnemy);
     _itemInstance->RenderHelper->SetState(Data::State::ATTACK);
 }

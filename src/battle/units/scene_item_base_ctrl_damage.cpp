@@ -21,11 +21,21 @@ constexpr int CRUELNESS_PER_HIT = 4;
 
 constexpr Color DAMAGE_COLOR{1, 0, 0, 1};
 constexpr float DAMAGE_TEXT_TIME = 2;
-constexpr float SPLATTER_TIME = 2;
-constexpr float STAIN_TIME = 10;
-constexpr std::string_view STAIN = "BloodSplashFX";
-/// With this many the ground is red all over, and more would only cost time.
-constexpr int MOST_STAINS = 2000;
+
+struct Blood {
+    std::string_view effect;
+    float seconds;
+    /// With this many on show everything is red already, and more would only cost time.
+    int limit;
+};
+constexpr Blood SPLATTER{"BloodSplatterFX", 2, 500};
+constexpr Blood STAIN{"BloodSplashFX", 10, 2000};
+
+void Spill(const Blood& blood, Vec3 position, float angle) {
+    SceneController& scene = *SceneController::instance;
+    if (scene.CountParticles(blood.effect) >= blood.limit) return;
+    scene.ShowParticle(blood.effect, position, angle, blood.seconds);
+}
 
 /// In a match against a real peer, only the peer decides what the player's units suffer.
 bool IsUserSideImmune(SceneController& scene) {
@@ -69,13 +79,12 @@ void SceneItemBaseCtrl::_ShowDamage(int damage) {
 }
 
 void SceneItemBaseCtrl::_ShowBlood() const {
-    SceneController& scene = *SceneController::instance;
     Random& random = Random::Cosmetic();
     const Vec3 body = RenderHelper->FigurePosition();
     const Vec3 wound{body.x + random.Float(-0.05f, 0.05f), body.y + random.Float(-0.05f, 0.05f), body.z};
     const Vec3 ground{body.x + random.Float(-0.1f, 0.1f), body.y + random.Float(-0.5f, -0.1f), _currentPosition.z};
-    scene.ShowParticle("BloodSplatterFX", wound, isEnemy ? 180 : 0, SPLATTER_TIME);
-    if (scene.CountParticles(STAIN) < MOST_STAINS) scene.ShowParticle(STAIN, ground, 0, STAIN_TIME);
+    Spill(SPLATTER, wound, isEnemy ? 180 : 0);
+    Spill(STAIN, ground, 0);
 }
 
 void SceneItemBaseCtrl::PlayAttackEffects(float angle) {

@@ -14,6 +14,8 @@ namespace {
 constexpr float BAR_HEIGHT = 0.45f;
 constexpr float BAR_NEAREST_Z = -2;
 constexpr float TEXT_HEIGHT = 0.25f;
+/// More than this over one unit cannot be read, so further ordinary texts are left out.
+constexpr size_t MOST_OVERLAYS = 7;
 
 }  // namespace
 
@@ -51,6 +53,7 @@ void SceneItemUIHelperCtrl::RefreshHealthBar() {
 
 void SceneItemUIHelperCtrl::ShowRaisingText(std::string text, Color color, std::string_view iconName, float seconds,
                                             bool big) {
+    if (!big && UIContainer->Children().size() >= MOST_OVERLAYS) return;
     auto& raisingText = _Attach<RaisingTextPrefabCtrl>({0, TEXT_HEIGHT, 0});
     raisingText.SetData(std::move(text), color, iconName, seconds);
     if (big) raisingText.SetAsBigger();

@@ -185,7 +185,7 @@ void SceneItemWalkHelperCtrl::_PassTrench(int trenchIndex) {
 /// The spy's way home is another unit's: one of the enemy's side, because those walk to the left.
 void SceneItemWalkHelperCtrl::_PlantTimeBomb() {
     SceneController& scene = *SceneController::instance;
-    scene.DropTimeBomb(scene.spygirlTargetPosition)->SetLevel(_parent->itemLevel);
+    if (auto* bomb = scene.DropTimeBomb(scene.spygirlTargetPosition)) bomb->SetLevel(_parent->itemLevel);
     scene.DropEnemy(Id::SPY_GIRL, _parent->GetPosition());
     _parent->Unload();
 }

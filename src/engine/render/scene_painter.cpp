@@ -13,6 +13,25 @@ namespace {
 
 constexpr int LAST_ORDER = std::numeric_limits<int>::max();
 
+// A big battle's objects outgrow the processor's caches, and waiting for them would take most of its frame. So they
+// are asked for a few turns before they are needed.
+constexpr size_t LOOK_AHEAD = 8;
+
+template <typename T>
+void Prefetch(const T* object, size_t bytes = sizeof(T)) {
+    constexpr size_t CACHE_LINE = 64;
+    for (size_t offset = 0; offset < bytes; offset += CACHE_LINE) {
+        __builtin_prefetch(reinterpret_cast<const char*>(object) + offset);
+    }
+}
+
+void PrefetchParts(const GameObject& object) {
+    if (!object.IsActiveSelf()) return;
+    for (const Renderer* renderer : object.Renderers()) Prefetch(renderer);
+    if (object.Children().size() > LOOK_AHEAD) return;
+    for (const auto& child : object.Children()) Prefetch(child.get());
+}
+
 DrawState StateOf(const GameObject& object, const DrawState& parent) {
     return {parent.toScreen * object.LocalToParent(), parent.alpha * object.alpha};
 }
@@ -62,14 +81,20 @@ void ScenePainter::_Gather(const GameObject& object, const DrawState& parentStat
         _order.push_back({renderer->sortingOrder, -z, static_cast<uint32_t>(_items.size())});
         _items.push_back({renderer, state});
     }
-    for (const auto& child : object.Children()) {
-        if (child->IsActiveSelf()) _Gather(*child, state, z);
+    const auto& children = object.Children();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + 2 * LOOK_AHEAD < children.size()) Prefetch(children[i + 2 * LOOK_AHEAD].get());
+        if (i + LOOK_AHEAD < children.size()) PrefetchParts(*children[i + LOOK_AHEAD]);
+        if (children[i]->IsActiveSelf()) _Gather(*children[i], state, z);
     }
 }
 
 void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
     painter.SetDensity(_pixelsPerUnit / SpriteRenderer::SCENERY_UNITS);
     for (; _painted < _order.size() && _order[_painted].order <= order; ++_painted) {
+        if (_painted + LOOK_AHEAD < _order.size()) {
+            Prefetch(_items[_order[_painted + LOOK_AHEAD].item].renderer, 2 * sizeof(Renderer));
+        }
         const Item& item = _items[_order[_painted].item];
         item.renderer->Draw(painter, item.state);
     }
