@@ -165,6 +165,7 @@ TEST_F(CampaignWindowsTest, ABossResultNamesTheBossAndShowsItsPrize) {
 
 TEST_F(CampaignWindowsTest, ANewRankHoldsTheMapUntilItIsDismissed) {
     OpenMap(20);
+    Click("TeamButton");
     Ui().ShowNewRankWindow(Items::instance->GetSceneItemById(Data::SceneItemIDs::SNIPER)->unlockRank);
     Settle();
     EXPECT_FALSE(Map().PlayButton->interactable);
@@ -173,7 +174,7 @@ TEST_F(CampaignWindowsTest, ANewRankHoldsTheMapUntilItIsDismissed) {
     Click("OKButton");
     EXPECT_TRUE(Map().PlayButton->interactable);
     EXPECT_TRUE(IsOpen("MainMenuWindow"));
-    EXPECT_FALSE(IsOpen("MissionsWindow"));
+    EXPECT_FALSE(IsOpen("MissionsWindow") || IsOpen("CampaignLobbyWindow"));
 }
 
 }  // namespace

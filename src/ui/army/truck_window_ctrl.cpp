@@ -18,6 +18,10 @@ void TruckWindowCtrl::SetOptions(WindowOptions newOptions) {
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
     instance = this;
     selectedTruck = -1;
+    Init();
+}
+
+void TruckWindowCtrl::Init() {
     if (!SceneController::instance) return;
     Invoke(UnitsStatsComponentCtrl::INIT_DELAY, [this] {
         UnitsStatsComponent->Init(UnitsStatsComponentCtrl::Type::TRUCK);

@@ -27,6 +27,7 @@ public:
     int selectedTruck = -1;
 
     void SetOptions(WindowOptions newOptions) override;
+    void Init();
     void OnSelectTruck(int truckId);
     void OnClickSelectButton();
     void OnClickSkinButton();

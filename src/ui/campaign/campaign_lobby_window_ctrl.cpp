@@ -1,12 +1,11 @@
 #include "ui/campaign/campaign_lobby_window_ctrl.h"
 
-#include <ranges>
-
 #include "core/definitions/items.h"
 #include "core/store/local_store.h"
 #include "core/store/preference_keys.h"
 #include "core/utils/scene_utils.h"
 #include "engine/time/tween.h"
+#include "ui/army/deck_content_item_ctrl.h"
 #include "ui/campaign/campaign_art.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/missions_window_ctrl.h"
@@ -38,6 +37,7 @@ void CampaignLobbyWindowCtrl::SetOptions(WindowOptions newOptions) {
 }
 
 void CampaignLobbyWindowCtrl::Refresh() {
+    if (!IsOpen()) return;
     if (const Sprite* picture = Campaign::SetPicture(Campaign::SetOf(mission))) BG->sprite = picture;
     LoadMissionDetails();
     RenderDeck();
@@ -55,7 +55,22 @@ void CampaignLobbyWindowCtrl::LoadMissionDetails() {
 }
 
 void CampaignLobbyWindowCtrl::RenderDeck() {
-    //DECK
+    using Type = DeckContentItemCtrl::Type;
+    LocalStore& store = *LocalStore::instance;
+    if (store.GetDeck().empty()) store.AddToDeck(Data::SceneItemIDs::SOLDIER);
+    const std::vector<int> deck = store.GetDeck();
+
+    DataListComponentOptions cells(DeckContentItem);
+    for (const int itemId : deck) {
+        if (itemId == Data::SceneItemIDs::MASK) continue;
+        cells.Add<DeckContentItemOptions>(itemId).type = Type::DECK_ITEM_FOR_LOBBY_WINDOW;
+    }
+    const int freeSlots = Items::instance->troopsSlots - static_cast<int>(deck.size());
+    for (int slot = 0; slot < freeSlots; ++slot) cells.Add<DeckContentItemOptions>(-slot).type = Type::EMPTY;
+    TroopsDataList->Clear();
+    TroopsDataList->SetData(cells);
+    // The deck is in catalog order, while cells that are used again keep their old places.
+    for (const auto& cell : cells.list) TroopsDataList->GetItem(cell->id)->Object().SetAsLastSibling();
 }
 
 void CampaignLobbyWindowCtrl::OnClickPlayButton() {

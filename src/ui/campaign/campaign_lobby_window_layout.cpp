@@ -1,3 +1,4 @@
+#include "ui/army/deck_content_item_ctrl.h"
 #include "ui/campaign/campaign_art.h"
 #include "ui/campaign/campaign_lobby_window_ctrl.h"
 #include "ui/campaign/reward_row.h"
@@ -19,9 +20,9 @@ void AddOrders(CampaignLobbyWindowCtrl& window, GameObject& sheet) {
 
 void AddDeck(CampaignLobbyWindowCtrl& window, GameObject& panel) {
     GameObject& cells = AddGrid(AddPanel(panel, "Well", Fill(10, 10, 226, 10), Material::INSET), "TroopsDataList",
-                                Fill(), {100, 68}, 6, 4);
+                                Fill(), {124, 70}, 6, 4);
     window.TroopsDataList = &cells.Add<DataListComponentCtrl>();
-    // DECKITEM
+    window.DeckContentItem = {"DeckContentItem", DeckContentItemCtrl::Build};
 
     DefaultButtonCtrl& edit =
         AddButton(panel, "EditTeamButton", TopRight(12, 12, 206, 58), "EDIT TEAM", Finish::CANVAS, "icons/troops");

@@ -7,6 +7,9 @@
 #include "core/store/preference_keys.h"
 #include "core/utils/scene_utils.h"
 #include "engine/ui/image.h"
+#include "ui/army/troops_window_ctrl.h"
+#include "ui/army/truck_window_ctrl.h"
+#include "ui/campaign/campaign_lobby_window_ctrl.h"
 #include "ui/campaign/missions_window_ctrl.h"
 #include "ui/framework/ui_controller.h"
 
@@ -35,7 +38,8 @@ void NewRankWindowCtrl::SetOptions(WindowOptions newOptions) {
     RefreshMap();
     if (const auto* shown = OptionsAs<NewLevelWindowOptions>()) _level = shown->level;
     Utils::ChangeText(RankText, std::to_string(_level));
-    Insignia->SetSprite(fmt::format("campaign/insignia_{}", std::clamp(_level / RANKS_PER_INSIGNIA + 1, 1, INSIGNIA_COUNT)));
+    Insignia->SetSprite(
+        fmt::format("campaign/insignia_{}", std::clamp(_level / RANKS_PER_INSIGNIA + 1, 1, INSIGNIA_COUNT)));
     _ShowUnlockedUnits();
 }
 
@@ -56,10 +60,13 @@ void NewRankWindowCtrl::_ShowUnlockedUnits() {
 
 void NewRankWindowCtrl::OnClickOKButton() {
     if (const auto& map = MissionsWindowCtrl::instance; map && map->IsOpen()) {
+        // An upgrade bought in the lobby can bring a rank, and the lobby must not outlast the map below it.
+        if (CampaignLobbyWindowCtrl::instance) CampaignLobbyWindowCtrl::instance->Close();
         map->Close();
         UIController::instance->ShowMainMenuWindow();
     }
-    //ARMY
+    if (const auto& troops = TroopsWindowCtrl::instance; troops && troops->IsOpen()) troops->Init();
+    if (const auto& truck = TruckWindowCtrl::instance; truck && truck->IsOpen()) truck->Init();
     UIController::instance->RefreshMainMenu();
     Close();
 }
