@@ -73,7 +73,9 @@ Prefab<ArmatureUIPrefabCtrl> UIController::GetArmatureUIPrefabById(int id) {
     const std::string figure = art.armaturePrefabName.empty() ? art.prefabSpriteName : art.armaturePrefabName;
     if (figure.empty()) return {};
     return {"ArmatureUIPrefab",
-            [id, figure](GameObject& root) -> auto& { return ArmatureUIPrefabCtrl::Build(root, id, figure); }};
+            [ id, figure ](GameObject & root) -> auto& {return ArmatureUIPrefabCtrl::Build(root, id, figure);
+}
+};  // namespace tarnholt
 }
 
 Color UIController::GetSkinColor(Data::SkinColor skin) const { return skinColors.at(static_cast<size_t>(skin)); }
@@ -110,7 +112,7 @@ void UIController::HidePopup() {
 }
 
 bool UIController::IsSpendingWindowOpen() const {
-    return IsOpen("TroopsWindow") || IsOpen("MissionsWindow") || IsOpen("TruckWindow");
+    return IsOpen("TroopsWindow") || IsTroopsWindowMiniOpen() || IsOpen("MissionsWindow") || IsOpen("TruckWindow");
 }
 
 bool UIController::IsTroopsWindowMiniOpen() const { return IsOpen("TroopsWindowMini"); }
