@@ -38,6 +38,10 @@ void StageItemBaseCtrl::Init() {
     CreateStationaryEnemyItems();
 }
 
+void StageItemBaseCtrl::InitMultiplayer(const std::string& room, const Data::UserData& user, const Data::UserData& opponent) {
+    MultiplayerHelper = SceneController::instance->Versus().AddStageHelper(Object(), room, user, opponent);
+}
+
 void StageItemBaseCtrl::_CreateTrenchProps() {
     const SceneController& battle = *SceneController::instance;
     for (int i = 0; i < TrenchCount(); ++i) {

@@ -12,6 +12,10 @@ namespace tarnholt {
 
 class SceneItemBaseCtrl;
 
+namespace Data {
+struct UserData;
+}
+
 /// The battlefield of one mission, made at its load and destroyed at its unload. It knows which trenches each side
 /// holds, places the enemy's garrisons, defences and boss, and runs the supply truck, the time-out and the chatter.
 /// Trenches count from 0 at the player's end. Its markers are places in the world.
@@ -23,6 +27,8 @@ public:
     /// The parent of the trench props and the ambience.
     GameObject* Art = nullptr;
     WaypointsHelperCtrl* WaypointsHelper = nullptr;
+    /// The versus mode's sender of room actions; null in any other battle.
+    Component* MultiplayerHelper = nullptr;
     Vec3 CameraClampLeft{};
     Vec3 CameraClampRight{};
     /// The highest y at which an item can be dropped.
@@ -49,6 +55,7 @@ public:
 
     void CreateWaypointsAndTrenches();
     void Init();
+    void InitMultiplayer(const std::string& room, const Data::UserData& user, const Data::UserData& opponent);
     void OnMissionLoaded();
     void OnMissionUnloaded();
     /// The garrisons, the chatter and, without the enemy AI, the waves.

@@ -18,8 +18,6 @@ public:
     std::function<void(int trenchIndex)> OnReachedTrench;
     std::function<void()> OnReachedGuardPosition;
     bool walkStarted = false;
-    /// Only the versus messages carry it; `walkStarted` is the truth.
-    bool isWalking = false;
     float guardPositionX = 0;
 
     void SetParent(SceneItemBaseCtrl& unit);
