@@ -8,6 +8,7 @@
 #include "services/ads/app_open_ads_controller.h"
 #include "services/services.h"
 #include "ui/ui_scene.h"
+#include "versus/versus_scene.h"
 
 namespace tarnholt {
 
@@ -26,6 +27,7 @@ void BuildMainScene(GameObject& scene) {
     AddMainSceneServices(scene);
     AddBattle(scene);
     AddUi(scene);
+    AddVersus(scene);
 }
 
 }  // namespace tarnholt

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "battle/ports/versus_link.h"
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "versus/computer/mc_npc_helper_ctrl.h"
 #include "versus/local/mc_local_helper_ctrl.h"
