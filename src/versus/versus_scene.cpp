@@ -8,15 +8,25 @@
 #include "versus/windows/result_window_multiplayer_ctrl.h"
 
 namespace tarnholt {
+namespace {
+
+/// Waits for its creation, because a scene is built before any of its controllers exists.
+class VersusWindows : public Component {
+    void OnCreate() override {
+        UIController& ui = *UIController::instance;
+        ui.MultiplayerWindow = {"MultiplayerWindow", MultiplayerWindowCtrl::Build};
+        ui.LocalGameWindow = {"LocalGameWindow", LocalGameWindowCtrl::Build};
+        ui.PVPWindow = {"PVPWindow", PVPWindowCtrl::Build};
+        ui.ResultWindowMultiplayer = {"ResultWindowMultiplayer", ResultWindowMultiplayerCtrl::Build};
+    }
+};
+
+}  // namespace
 
 void AddVersus(GameObject& scene) {
-    scene.AddChild("MultiplayerController").Add<MultiplayerController>();
-
-    UIController& ui = *UIController::instance;
-    ui.MultiplayerWindow = {"MultiplayerWindow", MultiplayerWindowCtrl::Build};
-    ui.LocalGameWindow = {"LocalGameWindow", LocalGameWindowCtrl::Build};
-    ui.PVPWindow = {"PVPWindow", PVPWindowCtrl::Build};
-    ui.ResultWindowMultiplayer = {"ResultWindowMultiplayer", ResultWindowMultiplayerCtrl::Build};
+    GameObject& versus = scene.AddChild("MultiplayerController");
+    versus.Add<MultiplayerController>();
+    versus.Add<VersusWindows>();
 }
 
 }  // namespace tarnholt

@@ -16,13 +16,15 @@ class ProtocolTest : public VersusTest {
 protected:
     /// Everything that a peer could send, short of a sound order to start.
     void ReceiveRubbish() {
-        for (const char* text : {"null", "7", "[]", R"("startGame")", "{}", R"({"actionName": 3})", R"({"actionName": ["startGame"]})", R"({"actionName": "surrender", "data": {}})"}) {
+        for (const char* text : {"null", "7", "[]", R"("startGame")", "{}", R"({"actionName": 3})",
+                                 R"({"actionName": ["startGame"]})", R"({"actionName": "surrender", "data": {}})"}) {
             Receive(text);
         }
         for (const char* data : {"null", "-1e300", R"("x")", "[[]]", R"({"name": [], "userId": {}, "units": 4})",
                                  R"({"actionName": "unitKilled", "data": {"instanceId": "nobody"}})",
                                  R"({"itemId": 31337, "instanceId": 5, "posX": "left", "posY": null})"}) {
-            for (const char* action : {"roomAction", "syncData", "roundTrip", "roundTripReply", "clientConnected", "clientDisconnected", "serverConnected", "serverDisconnected"}) {
+            for (const char* action : {"roomAction", "syncData", "roundTrip", "roundTripReply", "clientConnected",
+                                       "clientDisconnected", "serverConnected", "serverDisconnected"}) {
                 Receive(fmt::format(R"({{"actionName": "{}", "data": {}}})", action, data));
             }
             Match()._SyncUnit(Json::Parse(data));
@@ -54,16 +56,17 @@ TEST_F(ProtocolTest, TheBattleSendsItsRoomActions) {
 
 TEST_F(ProtocolTest, TheStateGoesOutEveryThreeSecondsUntilTheMatchEnds) {
     HostBattle();
-    Stage().truck->Unload();
     Battle().isOnMultiplayerMode = true;
     Battle().AddSceneItem(SOLDIER, "1", true, Path().EndPoint)->Kill();
     Battle().AddSceneItem(SOLDIER, "2", false, Path().StartPoint)->Kill();
+    for (SceneItemBaseCtrl* truckOrBonus : Battle().userUnitsPooler.LiveUnits()) truckOrBonus->Unload();
     Battle().AddSceneItem(MINE, "3", false, {1.5f, 0.25f, 0})->isInTrench = true;
     sent.clear();
     Wait(3);
-    EXPECT_THAT(sent, ElementsAre(R"({"actionName":"syncData","data":{"units":[{"instanceId":"3","posX":1.5,"posY":0.25,)"
-                                  R"("isInTrench":true,"isWalking":false,"state":0}],"killedUnits":["1"],"diedUnits":["2"],)"
-                                  R"("warEnded":false,"warPassed":false}})"));
+    EXPECT_THAT(sent,
+                ElementsAre(R"({"actionName":"syncData","data":{"units":[{"instanceId":"3","posX":1.5,"posY":0.25,)"
+                            R"("isInTrench":true,"isWalking":false,"state":0}],"killedUnits":["1"],"diedUnits":["2"],)"
+                            R"("warEnded":false,"warPassed":false}})"));
 
     sent.clear();
     Match().DestroyQuickGame();
@@ -79,7 +82,8 @@ TEST_F(ProtocolTest, ARoundTripIsAnsweredAndHalved) {
     Receive(R"({"actionName": "roundTripReply"})");
     Receive(R"({"actionName": "roundTrip"})");
     EXPECT_NEAR(Match().latency, 0.25, 0.01);
-    EXPECT_THAT(sent, ElementsAre(R"({"actionName":"roundTrip","data":null})", R"({"actionName":"roundTripReply","data":null})"));
+    EXPECT_THAT(sent, ElementsAre(R"({"actionName":"roundTrip","data":null})",
+                                  R"({"actionName":"roundTripReply","data":null})"));
 }
 
 TEST_F(ProtocolTest, APeerStartsAndRestartsOnlyAnOpenMatch) {
@@ -142,7 +146,14 @@ TEST_F(ProtocolTest, APeerCanPlaceAnyItemAnywhere) {
     for (int itemId = 0; itemId < 900; ++itemId) {
         if (!items->GetSceneItemById(itemId)) continue;
         for (const double x : {-1e300, -2.0, 1e300}) {
-            const Json unit = Json::Object({{"itemId", itemId}, {"instanceId", "1"}, {"posX", x}, {"posY", x}, {"randomParameter", x}, {"randomPosY", x}, {"useMask", true}, {"isWalking", true}});
+            const Json unit = Json::Object({{"itemId", itemId},
+                                            {"instanceId", "1"},
+                                            {"posX", x},
+                                            {"posY", x},
+                                            {"randomParameter", x},
+                                            {"randomPosY", x},
+                                            {"useMask", true},
+                                            {"isWalking", true}});
             EXPECT_TRUE(Battle().DropUnitMultiplayer(unit));
             Match()._SyncUnit(unit);
         }

@@ -57,7 +57,8 @@ std::vector<Renderer*> AddSquad(GameObject& side, float ground, bool enemy) {
 }
 
 void AddEmblem(GameObject& field) {
-    GameObject& emblem = AddGroup(AddGroup(field, "Middle", Share({0.385f, 0.25f}, {0.615f, 0.95f})), "Emblem", Sized(EMBLEM_SIZE.x, EMBLEM_SIZE.y));
+    GameObject& emblem = AddGroup(AddGroup(field, "Middle", Share({0.385f, 0.25f}, {0.615f, 0.95f})), "Emblem",
+                                  Sized(EMBLEM_SIZE.x, EMBLEM_SIZE.y));
     emblem.Add<ScaleToParent>(EMBLEM_SIZE);
     AddRays(emblem, "Rays", Sized(250, 250), Palette::CREAM.WithAlpha(0.55f));
     AddImage(emblem, "Arms", Fill(), "versus/emblem");
@@ -72,14 +73,18 @@ void AddNamePlate(UserComponentCtrl& badge, bool enemy) {
     badge.NameText->Object().Add<PlayersText>();
     badge.NameAnimator = &badge.NameText->Object().Add<Animator>(Clock::REAL);
     badge.NameAnimator->defaultClip = "search";
-    badge.NameAnimator->AddClip("search", {.duration = FLICKER_PERIOD, .apply = [name = &badge.NameText->Object()](float t) { name->alpha = 1 - Swell(t) / 2; }, .loop = true});
+    badge.NameAnimator->AddClip(
+        "search", {.duration = FLICKER_PERIOD,
+                   .apply = [name = &badge.NameText->Object()](float t) { name->alpha = 1 - Swell(t) / 4; },
+                   .loop = true});
     badge.NameAnimator->SetEnabled(false);
 
     GameObject& lamp = AddGroup(AddGroup(plate, "LampHolder", edge(-16, 0, 58, 58)), "Lamp");
     badge.ProfilepicComponentImage = &AddImage(lamp, "ProfilepicComponentImage", Fill(), "versus/lamp_glass");
     AddImage(lamp, "Rim", Fill(), "versus/lamp_rim");
     badge.Animator = &lamp.Add<Animator>(Clock::REAL);
-    badge.Animator->AddClip("blinkonce", {.duration = BLINK_TIME, .apply = [&lamp](float t) { lamp.scale = Vec2(1 + Swell(t) / 4); }});
+    badge.Animator->AddClip(
+        "blinkonce", {.duration = BLINK_TIME, .apply = [&lamp](float t) { lamp.scale = Vec2(1 + Swell(t) / 4); }});
 }
 
 GameObject& AddLaurels(GameObject& side, bool enemy) {
