@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/signal.h"
 #include "ui/framework/closable_window_ctrl.h"
+#include "ui/framework/data_list_component_ctrl.h"
 
 namespace tarnholt {
 
-class DataListComponentCtrl;
 class ScrollView;
 
 struct ShopWindowOptions : ClosableWindowOptions {
@@ -33,7 +34,11 @@ public:
     static ShopWindowCtrl& Build(GameObject& root);
     static ShopWindowCtrl& BuildPopup(GameObject& root);
 
+    /// Lets a running battle go on, unless a shop or the pause window still holds it.
+    static void ReleaseBattle();
+
     bool isInternalWindow = false;
+    RowTemplate ShopSetItem;
     tarnholt::ScrollView* ScrollView = nullptr;
     DataListComponentCtrl* DataList = nullptr;
     /// Holds the shelves, and stays out of sight until they are in place.
@@ -43,9 +48,25 @@ public:
     void SetOptions(WindowOptions newOptions) override;
     void Close() override;
     void Refresh();
+    void FocusToItem(const UIBehaviour& setRow);
 
     void OnClickBackButton() override;
     void OnClickWatchButton();
+
+    /// With the number of shelves, each time they have been filled.
+    Signal<int> OnRefreshed;
+
+private:
+    void OnCreate() override { instance = this; }
+
+    void _HoldBattle();
+    void _LetGoOfBattle();
+    Sequence _Reveal();
+
+    ShopWindowOptions _options;
+    Routine _reveal;
+    /// This window is counted in internalWindowCount.
+    bool _holdsBattle = false;
 };
 
 }  // namespace tarnholt

@@ -1,0 +1,123 @@
+#include "battle/figures/figure_armature.h"
+#include "core/item_ids.h"
+#include "core/store/local_store.h"
+#include "engine/animation/armature.h"
+#include "ui/shop/fuel_video.h"
+#include "ui/shop/purchase_item_window_ctrl.h"
+#include "ui/shop/shop_set_item_ctrl.h"
+#include "ui/shop/shop_window_ctrl.h"
+#include "ui/theme/showcase.h"
+#include "ui/theme/theme.h"
+#include "ui/widgets/resource_item_ctrl.h"
+
+namespace tarnholt {
+namespace {
+
+using namespace Theme;
+
+constexpr float STORE_WIDTH = ShopSetItemCtrl::WIDTH + 16;
+constexpr float STALL_WIDTH = 170;
+constexpr float SHELF_PADDING = 6;
+constexpr float POPUP_FOOT = 54;
+constexpr float POPUP_HEAD = 46;
+constexpr float POPUP_HEIGHT = POPUP_HEAD + ShopSetItemCtrl::HEIGHT + 2 * SHELF_PADDING + POPUP_FOOT + 8;
+/// A popup with more than one shelf shows the top of the second.
+constexpr float TALL_POPUP_HEIGHT = 392;
+
+void AddShelves(ShopWindowCtrl& shop, GameObject& parent, const Spot& spot) {
+    GameObject& wall = AddPlate(parent, "Store", spot, Palette::INK).Object();
+    AddImage(wall, "Planks", Fill(2), "shop/planks", Image::Mode::STRETCH);
+    shop.MiddleContainer = &AddGroup(wall, "MiddleContainer", Fill(2));
+    const ScrollList shelves = AddScrollList(*shop.MiddleContainer, "ScrollView", Fill(), ScrollView::Axis::VERTICAL);
+    shelves.layout.padding = {0, SHELF_PADDING, 0, SHELF_PADDING};
+    shop.ScrollView = &shelves.view;
+    shop.DataList = &shelves.list;
+    shop.ShopSetItem = {"ShopSetItem", ShopSetItemCtrl::Build};
+}
+
+void AddVideoButton(ShopWindowCtrl& shop, GameObject& parent, const Spot& spot) {
+    const PriceButton video = AddPriceButton(parent, "video", spot, "Free fuel", Finish::BRASS);
+    video.button.OnClick(shop, &ShopWindowCtrl::OnClickWatchButton);
+    video.price.SetData({Data::ResourceIDs::FUEL, FUEL_PER_VIDEO});
+    AddImage(*video.button.Face, "Film", TopLeft(-8, -10, 36, 36), "icons/video").Object().rotation = 10;
+    shop.video = &video.button.Object();
+}
+
+void AddStall(ShopWindowCtrl& shop, GameObject& room) {
+    GameObject& stall = AddPanel(room, "Stall", LeftBand(0, STALL_WIDTH));
+    GameObject& scene = AddPlate(stall, "Scene", Fill(7), Palette::INK).Object();
+    GameObject& inside = AddGroup(scene, "Inside", Fill(2));
+    inside.clipsChildren = true;
+    AddImage(inside, "Back", Bottom(0, 0, 152, 520), "shop/stall_back");
+    Armature& keeper = AddFigureArmature(AddGroup(inside, "Quartermaster", Bottom(-14, 14, 0, 0)), "officer");
+    keeper.unitsPerWorld = 370;
+    keeper.Play("Idle");
+    AddImage(inside, "Counter", Bottom(0, 0, 152, 160), "shop/stall_counter");
+    AddImage(inside, "Awning", Top(0, 0, 152, 56), "shop/stall_awning");
+    AddVideoButton(shop, stall, Bottom(0, 16, 136, 74));
+}
+
+/// The popup's shade hides the chrome's counters, so it keeps its own.
+void AddPurse(ShopWindowCtrl& shop, GameObject& frame) {
+    GameObject& row = AddRow(frame, "Purse", BottomLeft(16, 12, 360, 34), MARGIN, Anchor::LEFT);
+    const auto add = [&](int itemId, Signal<>& changed, int (LocalStore::*count)() const) {
+        ResourceItemCtrl& chip = AddRewardChip(row, itemId, (*LocalStore::instance.*count)(), 34);
+        changed.Connect(&shop, [&chip, itemId, count] { chip.SetData({itemId, (*LocalStore::instance.*count)()}); });
+    };
+    LocalStore& store = *LocalStore::instance;
+    add(Data::ResourceIDs::CASH, store.OnChangeCashCountEvent, &LocalStore::cashCount);
+    add(Data::ResourceIDs::COINS, store.OnChangeCoinCountEvent, &LocalStore::coinCount);
+    add(Data::ResourceIDs::FUEL, store.OnChangeFuelCountEvent, &LocalStore::fuelCount);
+}
+
+}  // namespace
+
+ShopWindowCtrl& ShopWindowCtrl::Build(GameObject& root) {
+    auto& shop = root.Add<ShopWindowCtrl>();
+    GameObject& room = AddGroup(MakeScreen(shop, "SHOP"), "Middle", Share({0.5f, 0}, {0.5f, 1}));
+    room.size.x = STALL_WIDTH + 6 + STORE_WIDTH;
+    AddStall(shop, room);
+    AddShelves(shop, AddPanel(room, "Frame", RightBand(0, STORE_WIDTH)), Fill(6));
+    return shop;
+}
+
+ShopWindowCtrl& ShopWindowCtrl::BuildPopup(GameObject& root) {
+    auto& shop = root.Add<ShopWindowCtrl>();
+    shop.isInternalWindow = true;
+    AddShade(root);
+    GameObject& frame = AddPanel(root, "Frame", Center(0, -24, STORE_WIDTH + 8, POPUP_HEIGHT));
+    MakeAnimated(shop, &frame);
+    shop.OnRefreshed.Connect(&shop, [&frame](int shelves) { frame.size.y = shelves > 1 ? TALL_POPUP_HEIGHT : POPUP_HEIGHT; });
+
+    AddText(frame, "TitleText", TopBand(6, 38, 36, 36), "SHOP", TITLE.Sized(25));
+    AddShelves(shop, frame, Fill(10, POPUP_HEAD, 10, POPUP_FOOT));
+    AddPurse(shop, frame);
+    AddVideoButton(shop, frame, BottomRight(12, 7, 220, 44));
+    AddCloseButton(frame).OnClick(shop, &ShopWindowCtrl::Close);
+    return shop;
+}
+
+PurchaseItemWindowCtrl& PurchaseItemWindowCtrl::Build(GameObject& root) {
+    auto& window = root.Add<PurchaseItemWindowCtrl>();
+    // It must not linger behind the crate that it has just sold.
+    window.waitsForCrate = false;
+    const Dialog dialog = MakeDialog(window, {570, 296}, "SHOP");
+    window.TitleText = dialog.title;
+    const Showcase showcase = AddShowcase(dialog.body, Left(0, 0, 200, 212), {}, WHITE);
+    window.BG = &showcase.light;
+    window.Image = &showcase.picture;
+
+    GameObject& text = AddGroup(dialog.body, "Details", Fill(212, 0, 0, 0));
+    window.DescriptionText = &AddText(text, "DescriptionText", TopBand(0, 62), "", INK_BODY.Sized(18));
+    AddSolid(text, "Rule", TopBand(66, 1.5f, 10, 10), Palette::RULE);
+    window.RewardsLabel = &AddText(text, "RewardsLabel", TopBand(72, 22), "", INK_LABEL.Sized(16));
+    window.RewardsPanel = &AddRow(text, "RewardsPanel", TopBand(98, 42), 5);
+    window.ContentsPanel = &AddRow(text, "ContentsPanel", TopBand(98, 42), 6);
+    const PriceButton buy = AddPriceButton(text, "BuyButton", Bottom(0, 0, 230, 56), "BUY");
+    buy.button.OnClick(window, &PurchaseItemWindowCtrl::OnClickBuyButton);
+    window.CostResourceItem = &buy.price;
+    AddCloseButton(dialog.frame).OnClick(window, &PurchaseItemWindowCtrl::OnClickCloseButton);
+    return window;
+}
+
+}  // namespace tarnholt
