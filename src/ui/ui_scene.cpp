@@ -3,6 +3,7 @@
 #include "core/item_ids.h"
 #include "engine/ui/canvas.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/shop/shop_purchase_controller.h"
 #include "ui/theme/controls.h"
 #include "ui/widgets/backdrop.h"
 #include "ui/widgets/resource_panel_ctrl.h"
@@ -88,6 +89,7 @@ void BuildCanvas(GameObject& canvas) {
     canvas.Add<Canvas>();
     auto& windows = canvas.Add<WindowController>();
     auto& ui = canvas.Add<UIController>();
+    canvas.Add<ShopPurchaseController>();
 
     ui.BG = &AddGroup(canvas, "Landscape");
     auto& landscape = ui.BG->Add<Backdrop>();
