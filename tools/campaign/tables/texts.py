@@ -31,5 +31,5 @@ NOTIFICATIONS = [
 # (id, name, description, pictures, link). '^' breaks a line; without a link the main menu hides its button.
 OTHER_GAMES = [
     (3801, "Tarnholt Skies", "Tired of mud?^Take the war upstairs.", "item_thumb_fighter,item_thumb_bomber",
-     "https://tarnholt.example/skies"),
+     "$otherGameLink"),
 ]

@@ -6,6 +6,8 @@
 #include "core/item_ids.h"
 #include "core/utils/text.h"
 #include "drive/check/check.h"
+#include "ui/framework/ui_controller.h"
+#include "ui/shop/shop_ids.h"
 
 namespace tarnholt {
 namespace {
@@ -104,12 +106,14 @@ struct Rules {
     void CheckOffers() const {
         for (const auto& offer : items.GetAllShopItems()) {
             Require(offer.cost.costType != Data::ResourceIDs::FUEL, offer.itemId, "C.c: no offer is priced in fuel");
+            Require(offer.prefabName.empty() || UIController::GetShopItemTemplateByName(offer.prefabName), offer.itemId,
+                    "C.pn: there is no tile template of that name");
         }
-        for (const int id : {298, 659, 287, 286, 664})
-            Require(!items.GetCatalog(id).empty(), id, "the shop shows this set");
-        for (const int id : {283, 293, 534}) {
+        for (const int id : ShopSetIDs::ALL) Require(!items.GetCatalog(id).empty(), id, "the shop shows this set");
+        for (const auto [id, crateId] : CRATE_OFFERS) {
             const auto* offer = items.GetShopItem(id);
-            Require(offer && !offer->linkedRewardItems.empty(), id, "C.lri: this offer opens a crate");
+            Require(offer && offer->linkedRewardItems.Contains(crateId), id,
+                    fmt::format("C.lri: this offer opens crate {}", crateId));
         }
         for (const int id : Data::CrateIDs::ALL) Require(items.GetCrateItem(id), id, "it must be a crate");
         const auto* wheel = items.GetSpinWheelItem(Data::SpinWheelIDs::LUCKY_SPIN);
