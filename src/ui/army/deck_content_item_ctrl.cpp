@@ -1,6 +1,7 @@
 #include "ui/army/deck_content_item_ctrl.h"
 
 #include "core/definitions/items.h"
+#include "core/store/local_store.h"
 #include "ui/army/deck_contents_ctrl.h"
 #include "ui/army/unit_cards.h"
 #include "ui/framework/ui_controller.h"
@@ -24,10 +25,10 @@ DeckContentItemCtrl& DeckContentItemCtrl::Build(GameObject& root) {
     cell.ToggleGraphic = &AddTick(*cell.Card);
 
     GameObject& face = *cell.Card->Control->Face;
-    cell.PricePanel = &AddPlate(face, "PricePanel", TopLeft(3, 3, 38, 18), Palette::CHARCOAL).Object();
-    cell.PriceIcon = &AddImage(*cell.PricePanel, "PriceIcon", Left(1, 0, 15, 15));
-    cell.PriceText = &AddVerbatim(*cell.PricePanel, "PriceText", Fill(15, 0, 2, 0), "", INK_LABEL.Sized(13));
-    cell.DragNDropPanel = &AddImage(face, "DragNDropPanel", BottomRight(3, 22, 20, 20), "army/drag").Object();
+    cell.PricePanel = &AddGroup(cell.Card->CaptionPlate->Object(), "PricePanel");
+    cell.PriceIcon = &AddImage(*cell.PricePanel, "PriceIcon", Center(-13, 1, 20, 20));
+    cell.PriceText = &AddVerbatim(*cell.PricePanel, "PriceText", Center(14, 0, 30, 19), "", INK_LABEL.Left());
+    cell.DragNDropPanel = &AddImage(face, "DragNDropPanel", TopLeft(1, 1, 20, 20), "army/drag").Object();
 
     DefaultButtonCtrl& remove = MakeButton(AddGroup(root, "RemoveButton", TopRight(-3, -3, 28, 28)));
     AddImage(*remove.Face, "Icon", Fill(), "army/remove");
@@ -55,6 +56,7 @@ void DeckContentItemCtrl::SetData(const UIBehaviourOptions& data) {
 
 void DeckContentItemCtrl::_ShowPrice() {
     PricePanel->SetActive(type == Type::UNIT_ITEM);
+    Card->Caption->Object().SetActive(type != Type::UNIT_ITEM);
     DragNDropPanel->SetActive(type == Type::UNIT_ITEM && itemData->dragAndDrop);
     PriceIcon->sprite = ResourceItemCtrl::IconOf(itemData->cost.costType);
     PriceText->SetText(std::to_string(itemData->cost.cost));
@@ -73,6 +75,19 @@ void DeckContentItemCtrl::OnClickThis() {
 
 void DeckContentItemCtrl::OnClickRemoveButton() {
     if (auto* contents = Object().GetInParent<DeckContentsCtrl>()) contents->OnClickRemoveUnitItem(itemId);
+}
+
+void ShowDeck(DataListComponentCtrl& list, const RowTemplate& cellTemplate, DeckContentItemCtrl::Type type) {
+    KeepDeckManned();
+    const std::vector<int> deck = LocalStore::instance->GetDeck();
+    DataListComponentOptions rows(cellTemplate);
+    for (const int id : deck) {
+        if (id != Data::SceneItemIDs::MASK) rows.Add<DeckContentItemOptions>(id).type = type;
+    }
+    for (int vacancy = 0; vacancy < Items::instance->troopsSlots - std::ssize(deck); ++vacancy) {
+        rows.Add<DeckContentItemOptions>(-vacancy).type = DeckContentItemCtrl::Type::EMPTY;
+    }
+    ShowOnly(list, rows);
 }
 
 }  // namespace tarnholt

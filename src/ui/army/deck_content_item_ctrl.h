@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/framework/ui_behaviour.h"
+#include "ui/framework/data_list_component_ctrl.h"
 
 namespace tarnholt {
 
@@ -49,5 +49,8 @@ struct DeckContentItemOptions : UIBehaviourOptions {
     DeckContentItemCtrl::Type type = DeckContentItemCtrl::Type::UNIT_ITEM;
     bool interactable = true;
 };
+
+/// Fills a list with the deck, as cells of that type, and with an empty cell for each free slot.
+void ShowDeck(DataListComponentCtrl& list, const RowTemplate& cellTemplate, DeckContentItemCtrl::Type type);
 
 }  // namespace tarnholt

@@ -37,17 +37,7 @@ void DeckContentsCtrl::RenderUnitItems() {
 }
 
 void DeckContentsCtrl::RenderTroops() {
-    KeepDeckManned();
-    const std::vector<int> deck = LocalStore::instance->GetDeck();
-    DataListComponentOptions rows(DeckContentItem);
-    for (const int id : deck) {
-        if (id != Data::SceneItemIDs::MASK)
-            rows.Add<DeckContentItemOptions>(id).type = DeckContentItemCtrl::Type::DECK_ITEM;
-    }
-    for (int vacancy = 0; vacancy < Items::instance->troopsSlots - std::ssize(deck); ++vacancy) {
-        rows.Add<DeckContentItemOptions>(-vacancy).type = DeckContentItemCtrl::Type::EMPTY;
-    }
-    ShowOnly(*TroopsDataList, rows);
+    ShowDeck(*TroopsDataList, DeckContentItem, DeckContentItemCtrl::Type::DECK_ITEM);
 }
 
 void DeckContentsCtrl::OnClickUnitItem(int itemId) {

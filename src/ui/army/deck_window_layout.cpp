@@ -34,9 +34,10 @@ DeckWindowCtrl& DeckWindowCtrl::Build(GameObject& root) {
     auto& window = root.Add<DeckWindowCtrl>();
     window.DeckUnitItem = {"DeckUnitItem", DeckUnitItemCtrl::Build};
     window.SlotItem = {"SlotItem", SlotItemCtrl::Build};
-    GameObject& room = MakeScreen(window, "CHOOSE YOUR DECK");
-    AddButton(root, "OKButton", TopRight(160, 6, 104, 43), "OK", Finish::GREEN, "icons/check")
-        .OnClick(window, &DeckWindowCtrl::OnClickOKButton);
+    GameObject& room = MakeScreen(window);
+    // There is no home button for the title to make room for.
+    AddText(root, "ScreenTitle", TopBand(6, 42, 70, 274), "CHOOSE YOUR DECK", TITLE.Left());
+    AddButton(root, "OKButton", TopRight(160, 6, 104, 43), "OK").OnClick(window, &DeckWindowCtrl::OnClickOKButton);
 
     const float foot = DECK_HEIGHT + 6;
     window.TroopsDataList = &AddChoices(room, "TroopsDataList", Share({0, 0}, {TROOPS_SHARE, 1}, {0, 0, 3, foot}),

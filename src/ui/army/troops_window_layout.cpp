@@ -1,3 +1,5 @@
+#include "core/item_ids.h"
+#include "core/store/local_store.h"
 #include "ui/army/booster_contents_ctrl.h"
 #include "ui/army/deck_content_item_ctrl.h"
 #include "ui/army/deck_contents_ctrl.h"
@@ -7,6 +9,7 @@
 #include "ui/army/units_stats_layout.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/notify_button_ctrl.h"
+#include "ui/widgets/resource_item_ctrl.h"
 #include "ui/widgets/tab_component_ctrl.h"
 
 namespace tarnholt {
@@ -41,16 +44,29 @@ NotifyButtonCtrl& AddTabBadge(TabItemButtonCtrl& tab) {
     return badge;
 }
 
+/// What the player has to spend, which the windows below the small form show only in part.
+void AddPurse(GameObject& frame) {
+    GameObject& purse = AddRow(frame, "Purse", TopRight(44, -38, 300, 34), MARGIN, Anchor::RIGHT);
+    LocalStore& store = *LocalStore::instance;
+    const auto follow = [&](int itemId, int (LocalStore::*count)() const, Signal<>& changed) {
+        ResourceItemCtrl& chip = AddRewardChip(purse, itemId, (store.*count)(), 34);
+        changed.Connect(&chip, [&chip, &store, itemId, count] { chip.SetData({itemId, (store.*count)()}); });
+    };
+    follow(Data::ResourceIDs::CASH, &LocalStore::cashCount, store.OnChangeCashCountEvent);
+    follow(Data::ResourceIDs::COINS, &LocalStore::coinCount, store.OnChangeCoinCountEvent);
+}
+
 DeckContentsCtrl& MakeDeckPage(GameObject& page) {
     auto& deck = page.Add<DeckContentsCtrl>();
     deck.DeckContentItem = {"DeckContentItem", DeckContentItemCtrl::Build};
     GameObject& row = AddPanel(page, "Deck", TopBand(0, StatsLayout::CARD_ROW_HEIGHT));
     deck.TroopsDataList = &AddGrid(row, "TroopsDataList", Fill(), {90, 78}, 5).Add<DataListComponentCtrl>();
 
-    GameObject& reserve = AddPanel(page, "Reserve", Fill(0, BELOW_CARDS, 0, 0), Material::CANVAS);
+    GameObject& reserve = AddPanel(page, "Reserve", Fill(0, BELOW_CARDS, 0, 0));
+    AddPanel(reserve, "Well", Fill(8, 31, 8, 8), Material::INSET);
     AddText(reserve, "Caption", TopLeft(18, 7, 200, 24), "IN RESERVE", HEADING.Sized(17).Left());
     AddText(reserve, "Hint", TopBand(7, 24, 220, 18), "Tap a unit to add it to your deck", LABEL.Sized(14).Right());
-    deck.UnitsItemsDataList = &AddCardGrid(reserve, "UnitsItemsDataList", Fill(8, 28, 8, 7));
+    deck.UnitsItemsDataList = &AddCardGrid(reserve, "UnitsItemsDataList", Fill(10, 33, 10, 10));
     return deck;
 }
 
@@ -82,14 +98,13 @@ TroopsWindowCtrl& TroopsWindowCtrl::Build(GameObject& root) {
 
 TroopsWindowCtrl& TroopsWindowCtrl::BuildMini(GameObject& root) {
     auto& window = root.Add<TroopsWindowCtrl>();
-    // The purse in the top bar stays lit, since it decides what the player can do here.
-    root.Add<Blocker>();
-    AddShade(root, Fill(0, TOP_BAR_HEIGHT, 0, 0));
-    GameObject& frame = AddPanel(root, "Frame", Center(0, -TOP_BAR_HEIGHT / 2, 764, 290));
+    AddShade(root);
+    GameObject& frame = AddPanel(root, "Frame", Center(0, -20, 764, 290));
     MakeAnimated(window, &frame);
 
     window.UnitsStatsComponent = &StatsLayout::AddPanel(frame, Fill(12));
     AddPreviewAndSheet(*window.UnitsStatsComponent, 0);
+    AddPurse(frame);
     AddCloseButton(frame).OnClick(window, &TroopsWindowCtrl::Close);
     return window;
 }

@@ -52,7 +52,7 @@ void UnitsStatsComponentCtrl::OnCreate() {
                              LevelPanel, Ray, ArmatureUI, BoosterPreview}) {
         if (part) part->SetActive(false);
     }
-    _ShowStats();
+    _ShowStats(0, 0);
 }
 
 // Whatever was under way when the panel was hidden has been cut short.

@@ -52,6 +52,8 @@ public:
     ConfigurationItemComponentCtrl* RangeItem = nullptr;
     ConfigurationItemComponentCtrl* SpeedItem = nullptr;
     ConfigurationItemComponentCtrl* DurationItem = nullptr;
+    /// A star for each level, where the bars leave a row free.
+    GameObject* LevelStars = nullptr;
     GameObject* DropCostPanel = nullptr;
     ResourceItemCtrl* DropCostItem = nullptr;
 
@@ -94,7 +96,8 @@ private:
     void _ShowUnitAction(const Data::SceneItemData& unit, int level);
     void _ShowAction(bool isHire, const Data::CostData& price);
     void _ShowLock(const Data::SceneItemData& unit);
-    void _ShowStats();
+    void _ShowStats(int level, int topLevel);
+    void _ShowStars(int level, int topLevel);
 
     int _selectedItemId = NO_ITEM;
     Handle<UnitItemButtonCtrl> _selectedItem;

@@ -20,7 +20,9 @@ namespace tarnholt {
 namespace {
 
 /// No item has more statistics than this.
-constexpr float STAT_ROWS = 4;
+constexpr size_t STAT_ROWS = 4;
+/// Fewer rows than this stand no further apart.
+constexpr float FEWEST_ROWS = 2.8f;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ void UnitsStatsComponentCtrl::_ShowBooster(const Data::BoosterPackItemData& boos
 
     const int level = LocalStore::instance->GetBoosterLevel(booster.itemId);
     _ShowHeading(booster.name, booster.description, level);
-    _ShowStats();
+    _ShowStats(level, Data::BoosterPackItemData::TOP_LEVEL);
     for (GameObject* part : {DropCostPanel, UnlockedInfoPanel, NeedPlayerRankPanel}) part->SetActive(false);
 
     const Data::BoosterLevelItemData* next = Utils::GetBoosterLevelItem(booster.itemId, level + 1);
@@ -64,7 +66,7 @@ void UnitsStatsComponentCtrl::_ShowUnit(const Data::SceneItemData& unit) {
 
     const int level = LocalStore::instance->GetItemLevel(unit.itemId);
     _ShowHeading(unit.name, unit.description, level);
-    _ShowStats();
+    _ShowStats(level, static_cast<int>(Items::instance->GetUnitLevels().size()));
     _ShowUnitAction(unit, level);
     _ShowLock(unit);
 }
@@ -111,7 +113,7 @@ void UnitsStatsComponentCtrl::_ShowLock(const Data::SceneItemData& unit) {
     UnlockedRankText->SetText(std::to_string(unit.unlockRank));
 }
 
-void UnitsStatsComponentCtrl::_ShowStats() {
+void UnitsStatsComponentCtrl::_ShowStats(int level, int topLevel) {
     using Data::StatType;
     const std::pair<ConfigurationItemComponentCtrl*, StatType> bars[] = {{HealthItem, StatType::HEALTH},
                                                                          {DamageItem, StatType::DAMAGE},
@@ -124,11 +126,28 @@ void UnitsStatsComponentCtrl::_ShowStats() {
         if (bar->Object().IsActiveSelf()) shown.push_back(&bar->Object());
     }
 
-    // The bars that apply close up around the middle.
-    float top = (1 + static_cast<float>(shown.size()) / STAT_ROWS) / 2;
-    for (GameObject* bar : shown) {
-        Theme::Share({0, top - 1 / STAT_ROWS}, {1, top}).ApplyTo(*bar);
-        top -= 1 / STAT_ROWS;
+    LevelStars->SetActive(shown.size() < STAT_ROWS);
+    if (LevelStars->IsActiveSelf()) shown.push_back(LevelStars);
+    _ShowStars(level, topLevel);
+
+    // The rows that apply close up around the middle.
+    const auto count = static_cast<float>(shown.size());
+    const float height = 1 / std::max(count, FEWEST_ROWS);
+    float top = (1 + count * height) / 2;
+    for (GameObject* row : shown) {
+        Theme::Share({0, top - height}, {1, top}).ApplyTo(*row);
+        top -= height;
+    }
+}
+
+void UnitsStatsComponentCtrl::_ShowStars(int level, int topLevel) {
+    while (std::ssize(LevelStars->Children()) < topLevel) Theme::AddImage(*LevelStars, "Star", {});
+    for (int i = 0; const auto& star : LevelStars->Children()) {
+        star->SetActive(i < topLevel);
+        if (i == topLevel) continue;
+        const Vec2 span = Vec2(i, i + 1) / static_cast<float>(topLevel);
+        Theme::Share({span.x, 0}, {span.y, 1}).ApplyTo(*star);
+        star->Get<Image>()->SetSprite(i++ < level ? "icons/star" : "army/star_outline");
     }
 }
 

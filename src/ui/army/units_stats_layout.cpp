@@ -45,7 +45,7 @@ void AddHeading(UnitsStatsComponentCtrl& panel, GameObject& area) {
     const Lettering cream = INK_LABEL.Tinted(Palette::CREAM);
     AddText(*panel.LevelPanel, "Caption", Fill(5, 0, 27, 0), "LEVEL", cream.Sized(14));
     panel.LevelText = &AddVerbatim(*panel.LevelPanel, "LevelText", RightBand(6, 22), "", cream.Sized(17));
-    panel.DescriptionText = &AddText(area, "DescriptionText", Fill(0, 33, 0, 4), "", INK_BODY.Sized(17).Left());
+    panel.DescriptionText = &AddText(area, "DescriptionText", Fill(0, 33, 0, 4), "", INK_BODY.Sized(18).Left());
     AddSolid(area, "Rule", BottomBand(0, 1.3f), Palette::RULE);
 }
 
@@ -58,6 +58,7 @@ void AddStatBars(UnitsStatsComponentCtrl& panel, GameObject& area) {
     panel.RangeItem = add("RangeItem", "RANGE", "icons/range");
     panel.SpeedItem = add("SpeedItem", "SPEED", "icons/speed");
     panel.DurationItem = add("DurationItem", "DURATION", "icons/clock");
+    panel.LevelStars = &AddGroup(area, "LevelStars");
 }
 
 void AddDropCost(UnitsStatsComponentCtrl& panel, GameObject& parent, const Spot& spot) {
@@ -141,7 +142,7 @@ void AddWideSheet(UnitsStatsComponentCtrl& panel, const Spot& spot) {
 }
 
 void AddTallSheet(UnitsStatsComponentCtrl& panel, const Spot& spot) {
-    constexpr float RULE_HEIGHT = 0.6f;
+    constexpr float RULE_HEIGHT = 0.63f;
     GameObject& body = AddPaper(panel, spot);
     AddHeading(panel, AddGroup(body, "Heading", Share({0, RULE_HEIGHT}, {1, 1})));
     GameObject& lower = AddGroup(body, "Figures", Share({0, 0}, {1, RULE_HEIGHT}));

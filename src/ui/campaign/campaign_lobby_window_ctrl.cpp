@@ -55,22 +55,7 @@ void CampaignLobbyWindowCtrl::LoadMissionDetails() {
 }
 
 void CampaignLobbyWindowCtrl::RenderDeck() {
-    using Type = DeckContentItemCtrl::Type;
-    LocalStore& store = *LocalStore::instance;
-    if (store.GetDeck().empty()) store.AddToDeck(Data::SceneItemIDs::SOLDIER);
-    const std::vector<int> deck = store.GetDeck();
-
-    DataListComponentOptions cells(DeckContentItem);
-    for (const int itemId : deck) {
-        if (itemId == Data::SceneItemIDs::MASK) continue;
-        cells.Add<DeckContentItemOptions>(itemId).type = Type::DECK_ITEM_FOR_LOBBY_WINDOW;
-    }
-    const int freeSlots = Items::instance->troopsSlots - static_cast<int>(deck.size());
-    for (int slot = 0; slot < freeSlots; ++slot) cells.Add<DeckContentItemOptions>(-slot).type = Type::EMPTY;
-    TroopsDataList->Clear();
-    TroopsDataList->SetData(cells);
-    // The deck is in catalog order, while cells that are used again keep their old places.
-    for (const auto& cell : cells.list) TroopsDataList->GetItem(cell->id)->Object().SetAsLastSibling();
+    ShowDeck(*TroopsDataList, DeckContentItem, DeckContentItemCtrl::Type::DECK_ITEM_FOR_LOBBY_WINDOW);
 }
 
 void CampaignLobbyWindowCtrl::OnClickPlayButton() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/component.h"
 
 namespace tarnholt {
@@ -30,6 +32,12 @@ public:
     void SetLocked(bool isTrue);
     /// A level of 0 hides the badge.
     void SetLevel(int level);
+
+private:
+    void Arrange() override;
+
+    std::string _fittedCaption;
+    float _fittedWidth = 0;
 };
 
 }  // namespace tarnholt
