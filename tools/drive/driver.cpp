@@ -149,6 +149,7 @@ void Driver::PressKey(const std::string& name) {
     if (!key) throw DriveFailure("there is no key named " + name);
     Game();
     Input::instance->Post({.type = InputEvent::Type::KEY, .key = *key});
+    Input::instance->Post({.type = InputEvent::Type::KEY_UP, .key = *key});
     Step();
 }
 

@@ -26,7 +26,7 @@ void PostKey(const SDL_KeyboardEvent& event) {
     if (event.repeat && !Input::instance->IsEditingText()) return;
     const bool isPaste = event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL);
     const auto key = isPaste ? Key::PASTE : KeyFromName(SDL_GetKeyName(event.keysym.sym));
-    if (key) Input::instance->Post({.type = Type::KEY, .key = *key});
+    if (key) Input::instance->Post({.type = event.type == SDL_KEYDOWN ? Type::KEY : Type::KEY_UP, .key = *key});
 }
 
 void HandleWindow(const SDL_WindowEvent& event) {
@@ -57,7 +57,8 @@ void Dispatch(const SDL_Event& event) {
         case SDL_FINGERDOWN: PostFinger(Type::POINTER_DOWN, event.tfinger); break;
         case SDL_FINGERMOTION: PostFinger(Type::POINTER_MOVE, event.tfinger); break;
         case SDL_FINGERUP: PostFinger(Type::POINTER_UP, event.tfinger); break;
-        case SDL_KEYDOWN: PostKey(event.key); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: PostKey(event.key); break;
         case SDL_TEXTINPUT: Input::instance->Post({.type = Type::TEXT, .text = event.text.text}); break;
         default: break;
     }

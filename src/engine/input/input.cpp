@@ -69,7 +69,12 @@ bool Input::_Apply(const InputEvent& event) {
         _wheel += event.position;
         return true;
     }
+    if (event.type == Type::KEY_UP) {
+        _heldKeys.reset(static_cast<size_t>(event.key));
+        return true;
+    }
     if (event.type == Type::KEY || event.type == Type::TEXT) {
+        if (event.type == Type::KEY) _heldKeys.set(static_cast<size_t>(event.key));
         _typing.push_back(event);
         return true;
     }

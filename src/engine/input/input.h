@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bitset>
 #include <deque>
 #include <optional>
 #include <string>
@@ -36,7 +37,7 @@ struct Pointer {
 
 /// What a device, or the test driver, did.
 struct InputEvent {
-    enum class Type { POINTER_DOWN, POINTER_MOVE, POINTER_UP, WHEEL, KEY, TEXT };
+    enum class Type { POINTER_DOWN, POINTER_MOVE, POINTER_UP, WHEEL, KEY, KEY_UP, TEXT };
 
     Type type = Type::POINTER_MOVE;
     /// A pixel; for WHEEL, notches.
@@ -63,6 +64,7 @@ public:
 
     /// While a text field has the keyboard, only F8 gets through here.
     bool WasPressed(Key key) const;
+    bool IsHeld(Key key) const { return _heldKeys.test(static_cast<size_t>(key)); }
     /// For a screen that covers the whole game. From the next frame and while it lives, keys other than F8 are pressed
     /// only for the last object that captured them.
     void CaptureKeys(Tracked* owner) { _keyOwner = owner; }
@@ -85,6 +87,7 @@ private:
     std::deque<InputEvent> _queue;
     std::vector<Pointer> _pointers;
     std::vector<InputEvent> _typing;
+    std::bitset<static_cast<size_t>(Key::PASTE) + 1> _heldKeys;
     Vec2 _position{};
     Vec2 _wheel{};
     Handle<Tracked> _editor;

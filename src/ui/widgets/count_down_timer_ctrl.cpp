@@ -15,13 +15,13 @@ void CountDownTimerCtrl::OnStart() {
 void CountDownTimerCtrl::SetTime(int counter, int totalTime) {
     _counter = counter;
     _totalTime = totalTime;
-    _startTime = Time::RealNow();
+    _startTime = Time::Now(clock);
     _timerStarted = true;
 }
 
 void CountDownTimerCtrl::Update() {
     if (!_timerStarted) return;
-    const int left = std::max(0, SaturatingAdd(_counter, -ToInt(Time::RealNow() - _startTime)));
+    const int left = std::max(0, SaturatingAdd(_counter, -ToInt(Time::Now(clock) - _startTime)));
     TimerText->SetText(_Format(left));
     if (enableProgressBar && ProgressBar && _totalTime > 0 && left <= _totalTime) {
         ProgressBar->SetProgress(static_cast<float>(_totalTime - left) / static_cast<float>(_totalTime));

@@ -9,7 +9,7 @@ namespace tarnholt {
 class Label;
 class ProgressPanelCtrl;
 
-/// Counts whole seconds down on real time, and stays at 0.
+/// Counts whole seconds down, and stays at 0.
 class CountDownTimerCtrl : public Component {
 public:
     Label* TimerText = nullptr;
@@ -18,6 +18,7 @@ public:
     /// "1h 2m 5s" in place of "01:02:05"; the seconds only with `showSeconds`, or under a minute.
     bool labelFormat = false;
     bool showSeconds = false;
+    Clock clock = Clock::REAL;
 
     /// The bar shows how much of `totalTime` has passed.
     void SetTime(int counter, int totalTime = 0);

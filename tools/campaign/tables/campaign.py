@@ -15,7 +15,7 @@ DETOUR_MISSIONS = (7, 8)      # of every ten, after the first ten
 
 # id: (event, mission). The upgrades lesson plays in the menus.
 LESSONS = {112: ("TUTORIAL_INTRO", 1), 117: ("TUTORIAL_DRAG_N_DROP", 2), 118: ("TUTORIAL_SWIPE", 3),
-           694: ("TUTORIAL_BOOSTER", 6), 695: ("TUTORIAL_UPGRADES", 0)}
+           694: ("TUTORIAL_BOOSTER", 4), 695: ("TUTORIAL_UPGRADES", 0)}
 
 # What a first win pays, as the player receives it.
 COIN_PAY = Curve({1: 50, 10: 130, 30: 200, 70: 330, 150: 600, 320: 1200})
@@ -101,9 +101,9 @@ SET_PIECES = {
     1: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 1}}),
     2: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 2}}),
     3: Plan(difficulty="EASY", trenches={1: {SENTRY: 1}, 2: {SENTRY: 2}}),
-    4: Plan(difficulty="EASY", bonus={FUEL: 4}, trenches={1: {SENTRY: 2}}),
+    4: Plan(difficulty="EASY", bonus={FUEL: 4, REINFORCEMENT_BOOSTER: 1}, trenches={1: {SENTRY: 2}}),
     5: Plan("line", "EASY", bonus={CASH: 3}),
-    6: Plan("charge", "EASY", garrison=1.3, bonus={REINFORCEMENT_BOOSTER: 1}),
+    6: Plan("charge", "EASY", garrison=1.3),
     25: _ambush("marksmen", garrison=1.3),
     35: _ambush("storm", garrison=1.2),
     50: _finale("nests"),
