@@ -10,6 +10,7 @@
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/reward_row.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/hud/game_overlay_window_ctrl.h"
 
 namespace tarnholt {
 namespace {
@@ -57,7 +58,7 @@ void ResultWindowCtrl::_ShowButtons() {
     // It goes on as the OK button does, which would pass over a lesson that was lost.
     NextButton->SetActive(canRetry && battle.currentMission > LAST_LESSON_MISSION);
     RetryButtonResourceItem->SetData(Campaign::FuelPrice());
-    //HUD
+    if (GameOverlayWindowCtrl::instance) GameOverlayWindowCtrl::instance->DeactivateAllItemButtons();
 }
 
 void ResultWindowCtrl::_ShowRewards() {
@@ -89,7 +90,8 @@ void ResultWindowCtrl::OnClickOKButton() {
 
 void ResultWindowCtrl::_OpenNextScreen(int mission) const {
     UIController& ui = *UIController::instance;
-    if (mission == LAST_LESSON_MISSION && !TutorialController::instance->IsTutorialPlayed(Data::TutorialIDs::UPGRADES)) {
+    if (mission == LAST_LESSON_MISSION &&
+        !TutorialController::instance->IsTutorialPlayed(Data::TutorialIDs::UPGRADES)) {
         ui.ShowMainMenuWindow();
         // This window is gone by then.
         ui.Invoke(UPGRADES_LESSON_DELAY, [] { UIController::instance->PlayMainMenuUpgradesTutorial(); });

@@ -15,7 +15,7 @@ using namespace Theme;
 
 BoosterPackItemButtonCtrl& BoosterPackItemButtonCtrl::AddTo(GameObject& parent, int boosterId) {
     DefaultButtonCtrl& button = AddIconButton(parent, "BoosterPackItemButton_" + std::to_string(boosterId),
-                                              Sized(TOUCH_TARGET, TOUCH_TARGET), "icons/shell");
+                                              Sized(TOUCH_TARGET, TOUCH_TARGET), "booster_attack_icon");
     if (const auto* booster = Items::instance->GetBoosterPackItem(boosterId)) {
         button.Icon->sprite = UIController::GetSpriteByName(booster->spriteName);
     }

@@ -100,9 +100,9 @@ void AddPurse(Hud& hud) {
     layout.fitHeight = true;
     hud.Purse = &purse;
     hud.CourageResourcePanel = &AddMeter(purse, "CourageResourcePanel", Data::ResourceIDs::COURAGE, "COURAGE",
-                                         "icons/courage", Palette::BRASS);
+                                         "courage_points_icon", Palette::BRASS);
     hud.RagePointsResourcePanel = &AddMeter(purse, "RagePointsResourcePanel", Data::ResourceIDs::RAGE, "RAGE",
-                                            "icons/rage", Color::Hex(0xf0643c));
+                                            "rage_points_icon", Color::Hex(0xf0643c));
     hud.BoosterPacksPanel =
         &AddRow(hud.Object(), "BoosterPacksPanel", TopLeft(14, 85, PURSE_WIDTH, 44), 12, Anchor::LEFT);
 }
@@ -115,7 +115,8 @@ GameObject& AddSniperIndicator(GameObject& row, std::string name, Color color) {
 }
 
 void AddCourageVideo(Hud& hud, GameObject& row) {
-    DefaultButtonCtrl& button = AddIconButton(row, "CouragePointsByRewardedAdButton", Sized(48, 48), "icons/courage");
+    DefaultButtonCtrl& button =
+        AddIconButton(row, "CouragePointsByRewardedAdButton", Sized(48, 48), "courage_points_icon");
     button.OnClick(hud, &Hud::OnCLickCouragePointsByRewardedAdButton);
     GameObject& face = *button.Face;
     hud.CouragePointsByRewardedAdButton = &button.Object();

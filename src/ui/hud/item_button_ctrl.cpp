@@ -55,7 +55,7 @@ void ItemButtonCtrl::Init() {
     if (!_itemData) return;
     const Data::CostData& price = _itemData->cost;
     Thumb->sprite = UIController::GetSpriteByName(_itemData->renderData.thumbName);
-    PriceIcon->SetSprite(price.costType == Data::ResourceIDs::RAGE ? "icons/rage" : "icons/courage");
+    PriceIcon->SetSprite(price.costType == Data::ResourceIDs::RAGE ? "rage_points_icon" : "courage_points_icon");
     PriceText->SetText(std::to_string(price.cost));
     PriceText->color = UIController::instance->GetResourceColor(price.costType);
     DragNDropPanel->SetActive(IsDragItem());

@@ -31,7 +31,7 @@ MoneyBonusItemTapPointCtrl& MoneyBonusItemTapPointCtrl::Build(GameObject& root) 
     auto& self = root.Add<MoneyBonusItemTapPointCtrl>();
     root.Add<Button>().onClick.Connect(&self, &MoneyBonusItemTapPointCtrl::OnClickThis);
     GameObject& marker = AddImage(root, "Marker", Top(0, 0, 38, 46), "hud/pickup_marker").Object();
-    AddImage(marker, "Icon", Top(0, 6, 26, 26), "icons/courage");
+    AddImage(marker, "Icon", Top(0, 6, 26, 26), "courage_points_icon");
     MakePulse(marker, 0.14f, 0.8f);
     return self;
 }

@@ -104,9 +104,9 @@ GameObject& AddBriefing(GameObject& view) {
 GameObject& AddCourage(GameObject& view) {
     GameObject& scene = AddScene(view, "MoneyResourceThumb");
     GameObject& recruit = Placement(AddActor(scene, "rifleman", {0, 22}, "Run"));
-    ProgressPanelCtrl& meter = AddMeter(scene, "COURAGE", "icons/courage", Palette::BRASS);
+    ProgressPanelCtrl& meter = AddMeter(scene, "COURAGE", "courage_points_icon", Palette::BRASS);
     AddPicture(scene, "icons/advance", {272, 159}, {36, 36});
-    GameObject& card = AddCard(scene, "item_thumb_rifleman", "icons/courage", {344, 157});
+    GameObject& card = AddCard(scene, "item_thumb_rifleman", "courage_points_icon", {344, 157});
     GameObject& hand = AddHand(scene);
     return Film(scene, [&](float t) {
         constexpr float HIRE = 0.4f;
@@ -126,7 +126,7 @@ GameObject& AddDragAndDrop(GameObject& view) {
                              &AddActor(scene, "rifleman", {344, 20}, "Idle", ENEMY)};
     const auto arc = [FROM, TO](float t) { return Lerp(FROM, TO, t) + Vec2(0, 90 * std::sin(PI * t)); };
     for (int dot = 2; dot < 15; ++dot) AddPicture(scene, "tutorial/dot", arc(static_cast<float>(dot) / 16), {10, 10});
-    AddCard(scene, "item_thumb_grenade", "icons/rage", FROM);
+    AddCard(scene, "item_thumb_grenade", "rage_points_icon", FROM);
     GameObject& target = AddPicture(scene, "hud/target", TO, {64, 64});
     target.Get<Image>()->color = Color::Hex(0x7dff5a);
     GameObject& blast = AddPicture(scene, "effects/explosion", TO + Vec2(0, 26), {150, 150});
@@ -148,10 +148,10 @@ GameObject& AddRage(GameObject& view) {
     GameObject& scene = AddScene(view, "RagePointsResourceThumb");
     Armature& shooter = AddActor(scene, "rifleman", {110, 22}, "Idle");
     Armature& victim = AddActor(scene, "rifleman", VICTIM, "Idle", ENEMY);
-    ProgressPanelCtrl& meter = AddMeter(scene, "RAGE", "icons/rage", Color::Hex(0xf0643c));
+    ProgressPanelCtrl& meter = AddMeter(scene, "RAGE", "rage_points_icon", Color::Hex(0xf0643c));
     AddPicture(scene, "icons/advance", {272, 159}, {36, 36});
-    GameObject& card = AddCard(scene, "item_thumb_grenade", "icons/rage", {344, 157});
-    GameObject& flame = AddPicture(scene, "icons/rage", {}, {40, 40});
+    GameObject& card = AddCard(scene, "item_thumb_grenade", "rage_points_icon", {344, 157});
+    GameObject& flame = AddPicture(scene, "rage_points_icon", {}, {40, 40});
     return Film(scene, [&, VICTIM, METER](float t) {
         constexpr float SHOT = 0.15f, GAIN = 0.62f;
         shooter.PoseAt("Attack", t < SHOT ? 1 : During(t, SHOT, SHOT + 0.2f));
