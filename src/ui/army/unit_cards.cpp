@@ -19,8 +19,8 @@ constexpr float GRID_PADDING = 5;
 constexpr float NARROWEST_CARD = 70;
 constexpr float WIDEST_CARD = 128;
 // A card's height over its width.
-constexpr float FLATTEST_CARD = 0.74f;
-constexpr float TALLEST_CARD = 1;
+constexpr float FLATTEST_CARD = 0.8f;
+constexpr float TALLEST_CARD = 1.1f;
 
 /// Chooses the columns and the cell of the grid beside it.
 class CardGridFit : public Component {
