@@ -36,7 +36,6 @@ protected:
 
 TEST_F(ProtocolTest, TheBattleSendsItsRoomActions) {
     HostBattle();
-    Battle().isOnMultiplayerMode = true;
     Battle().AddSceneItem(SOLDIER, "7", true, Path().EndPoint)->Kill();
     Battle().UseMask(false);
     Stage().occuppiedTrench = 1;
@@ -56,7 +55,6 @@ TEST_F(ProtocolTest, TheBattleSendsItsRoomActions) {
 
 TEST_F(ProtocolTest, TheStateGoesOutEveryThreeSecondsUntilTheMatchEnds) {
     HostBattle();
-    Battle().isOnMultiplayerMode = true;
     Battle().AddSceneItem(SOLDIER, "1", true, Path().EndPoint)->Kill();
     Battle().AddSceneItem(SOLDIER, "2", false, Path().StartPoint)->Kill();
     for (SceneItemBaseCtrl* truckOrBonus : Battle().userUnitsPooler.LiveUnits()) truckOrBonus->Unload();

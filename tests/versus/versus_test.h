@@ -26,12 +26,13 @@ protected:
         Settle();
     }
 
-    /// Hosts a Wi-Fi match against Otto, and waits for its battle to begin.
+    /// Hosts a Wi-Fi match against Otto, switches the battle's versus branches on, and waits for it to begin.
     void HostBattle() {
         OpenLobby();
         Click("HostButton");
         Receive(R"({"actionName": "clientConnected", "data": {"name": "Otto"}})");
         Click("JoinLobbyActionButton");
+        Battle().isOnMultiplayerMode = true;
         Wait(2.5);
     }
 

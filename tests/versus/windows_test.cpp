@@ -94,6 +94,19 @@ TEST_F(VersusWindowsTest, AClientLeavesTheLobbyWithItsHostAndForgetsHim) {
     EXPECT_EQ(TextOf("OpponentComponent/NameText"), "Searching.");
 }
 
+TEST_F(VersusWindowsTest, TheHudNamesBothSidesAndItsExitEndsTheMatch) {
+    HostBattle();
+    EXPECT_EQ(TextOf("MultiplayerComponents/UserComponent"), "Edwin");
+    EXPECT_EQ(TextOf("MultiplayerComponents/EnemyComponent"), "Otto");
+    EXPECT_FALSE(Shown("PauseButton"));
+
+    Click("ExitGameButton");
+    Click("AlertWindow/Button1");
+    EXPECT_TRUE(IsOpen("MainMenuWindow"));
+    EXPECT_FALSE(Battle().warStarted);
+    EXPECT_THAT(sent, Contains(testing::HasSubstr("serverDisconnected")));
+}
+
 TEST_F(VersusWindowsTest, TheResultOffersAReturnMatchWhileTheOpponentStays) {
     HostBattle();
     Battle().deathCount = 4;

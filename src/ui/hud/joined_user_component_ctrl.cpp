@@ -1,5 +1,6 @@
 #include "ui/hud/joined_user_component_ctrl.h"
 
+#include "ui/framework/ui_behaviour.h"
 #include "ui/theme/elements.h"
 
 namespace tarnholt {
@@ -10,6 +11,7 @@ JoinedUserComponentCtrl& JoinedUserComponentCtrl::AddTo(GameObject& object, Colo
     auto& self = object.Add<JoinedUserComponentCtrl>();
     AddPlate(object, "Plate", Fill(), color);
     self.NameText = &AddVerbatim(object, "NameText", Fill(10, 2, 10, 2), {}, NUMBER);
+    self.NameText->Object().Add<PlayersText>();
     return self;
 }
 

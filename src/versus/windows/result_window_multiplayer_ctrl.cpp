@@ -6,6 +6,7 @@
 #include "services/ads/ad_controller.h"
 #include "services/analytics/analytics_controller.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/hud/game_overlay_window_ctrl.h"
 #include "versus/match/multiplayer_controller.h"
 #include "versus/windows/user_component_ctrl.h"
 
@@ -25,6 +26,7 @@ void ResultWindowMultiplayerCtrl::SetOptions(WindowOptions newOptions) {
     _isUsedX3Reward = false;
     X3Panel->SetActive(!IsLocalMatch());
     TryAgainButton->SetActive(IsLocalMatch());
+    if (GameOverlayWindowCtrl::instance) GameOverlayWindowCtrl::instance->DeactivateAllItemButtons();
 
     Utils::ChangeText(TitleText, victory ? "VICTORY" : "DEFEAT");
     SpentText->SetText(std::to_string(SceneController::instance->totalExpense));
