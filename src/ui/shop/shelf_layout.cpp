@@ -26,15 +26,14 @@ void AddMarks(ShopItemCtrl& tile, GameObject& face) {
 }
 
 /// The picture takes that share of the niche's width, from its left.
-ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare) {
+ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare, const Spot& amountSpot, const Lettering& amount) {
     root.size = size;
     auto& tile = root.Add<ShopItemCtrl>();
     GameObject& face = *MakeButton(root).OnClick(tile, &ShopItemCtrl::OnClickThis).Face;
     AddImage(face, "Frame", Fill(), "ui/card", Image::Mode::SLICED);
     tile.BG = &AddImage(face, "BG", Fill(RIM, NAME_HEIGHT, RIM, PRICE_HEIGHT - 8), "ui/niche", Image::Mode::STRETCH);
     tile.Thumb = &AddImage(tile.BG->Object(), "Thumb", Share({0, 0}, {pictureShare, 1}, {6, 7, 6, 12}));
-    tile.CenterText = &AddText(tile.BG->Object(), "CenterText", Share({0, 0}, {pictureShare, 0.36f}, {6, 0, 6, 10}), "",
-                               HEADING.Sized(pictureShare < 1 ? 16 : 22).Right());
+    tile.CenterText = &AddText(tile.BG->Object(), "CenterText", amountSpot, "", amount);
 
     GameObject& plate = AddPlate(face, "NamePlate", TopBand(RIM - 2, NAME_HEIGHT, 3, 3), Palette::CHARCOAL).Object();
     tile.RewardText = &AddText(plate, "RewardText", Fill(4, 0, 4, 0), "", LABEL.Sized(16));
@@ -47,11 +46,11 @@ ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare) {
 
 }  // namespace
 
-ShopItemCtrl& ShopItemCtrl::Build(GameObject& root) { return MakeTile(root, TILE, 1); }
+ShopItemCtrl& ShopItemCtrl::Build(GameObject& root) { return MakeTile(root, TILE, 1, BottomBand(10, 30, 6, 6), HEADING.Sized(22).Right()); }
 
 ShopItemCtrl& ShopItemCtrl::BuildWide(GameObject& root) {
-    ShopItemCtrl& tile = MakeTile(root, WIDE_TILE, 0.58f);
-    tile.ContentsPanel = &AddGrid(tile.BG->Object(), "ContentsPanel", Right(6, 0, 112, 70), {54, 32}, 4, 2);
+    ShopItemCtrl& tile = MakeTile(root, WIDE_TILE, 0.58f, BottomRight(6, 9, 112, 22), LABEL);
+    tile.ContentsPanel = &AddGrid(tile.BG->Object(), "ContentsPanel", TopRight(6, 11, 112, 66), {54, 31}, 3, 2);
     return tile;
 }
 

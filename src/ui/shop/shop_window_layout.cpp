@@ -1,3 +1,4 @@
+#include "battle/controller/scene_controller.h"
 #include "battle/figures/figure_armature.h"
 #include "core/item_ids.h"
 #include "core/store/local_store.h"
@@ -49,15 +50,15 @@ void AddStall(ShopWindowCtrl& shop, GameObject& room) {
     GameObject& inside = AddGroup(scene, "Inside", Fill(2));
     inside.clipsChildren = true;
     AddImage(inside, "Back", Bottom(0, 0, 152, 520), "shop/stall_back");
-    Armature& keeper = AddFigureArmature(AddGroup(inside, "Quartermaster", Bottom(-14, 14, 0, 0)), "officer");
-    keeper.unitsPerWorld = 370;
+    Armature& keeper = AddFigureArmature(AddGroup(inside, "Quartermaster", Bottom(-12, 4, 0, 0)), "officer");
+    keeper.unitsPerWorld = 0.95f;
     keeper.Play("Idle");
     AddImage(inside, "Counter", Bottom(0, 0, 152, 160), "shop/stall_counter");
     AddImage(inside, "Awning", Top(0, 0, 152, 56), "shop/stall_awning");
     AddVideoButton(shop, stall, Bottom(0, 16, 136, 74));
 }
 
-/// The popup's shade hides the chrome's counters, so it keeps its own.
+/// The popup's shade hides the chrome's counters, so it keeps its own. Over a battle only that of fuel is missing.
 void AddPurse(ShopWindowCtrl& shop, GameObject& frame) {
     GameObject& row = AddRow(frame, "Purse", BottomLeft(16, 12, 360, 34), MARGIN, Anchor::LEFT);
     const auto add = [&](int itemId, Signal<>& changed, int (LocalStore::*count)() const) {
@@ -65,8 +66,10 @@ void AddPurse(ShopWindowCtrl& shop, GameObject& frame) {
         changed.Connect(&shop, [&chip, itemId, count] { chip.SetData({itemId, (*LocalStore::instance.*count)()}); });
     };
     LocalStore& store = *LocalStore::instance;
+    if (!SceneController::instance->IsWarRunning()) {
     add(Data::ResourceIDs::CASH, store.OnChangeCashCountEvent, &LocalStore::cashCount);
     add(Data::ResourceIDs::COINS, store.OnChangeCoinCountEvent, &LocalStore::coinCount);
+    }
     add(Data::ResourceIDs::FUEL, store.OnChangeFuelCountEvent, &LocalStore::fuelCount);
 }
 
