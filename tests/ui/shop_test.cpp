@@ -48,11 +48,21 @@ TEST_F(ShopTest, ABattleWaitsForTheLastOfItsShopWindows) {
     Click("InternalPurchaseWindow/CloseButton");
     EXPECT_TRUE(Battle().isPaused);
 
-    Click("CoinResourcePanel");
+    Click("ResourcePanels/CoinResourcePanel");
     EXPECT_FALSE(Shown("ShopWindow")) << "the remaining popup is still the shop";
     Click("InternalPurchaseWindow/CloseButton");
     EXPECT_FALSE(Battle().isPaused);
-    EXPECT_FALSE(Shown("InternalPurchaseWindow") || Shown("CoinResourcePanel"));
+    EXPECT_FALSE(Shown("InternalPurchaseWindow") || Shown("ResourcePanels/CoinResourcePanel"));
+}
+
+TEST_F(ShopTest, ClosingItOverThePauseWindowLeavesTheBattlePaused) {
+    EnterBattle();
+    Click("PauseButton");
+    OpenPopup(ShopSetIDs::FUEL);
+    Click("InternalPurchaseWindow/CloseButton");
+    EXPECT_TRUE(Battle().isPaused);
+    Click("ResumeButton");
+    EXPECT_FALSE(Battle().isPaused);
 }
 
 TEST_F(ShopTest, NothingIsGrantedWhenTheMoneyHasGoneBeforeTheConfirmation) {
@@ -76,7 +86,7 @@ TEST_F(ShopTest, TheFocusedShelfIsInViewAlsoAfterARefresh) {
         ASSERT_TRUE(Shown("ShopSetItem_286"));
         const Rect shelf = Shown("ShopSetItem_286")->WorldRect();
         EXPECT_EQ(shelf.Intersection(ShopWindowCtrl::instance->ScrollView->Object().WorldRect()), shelf);
-        Click("CoinResourcePanel");
+        Click("ResourcePanels/CoinResourcePanel");
     }
 }
 

@@ -51,6 +51,8 @@ void UIController::ShowInternalPurchaseWindow(const std::vector<int>& includedSh
     auto options = MakeOptions<ShopWindowOptions>(Show::OVER | Show::POPUP);
     options->includedShopSets = includedShopSets;
     _Show({POPUP_SHOP, ShopWindowCtrl::BuildPopup}, options);
+    // The message that tells of the shortage comes first, and would be buried.
+    if (auto* message = WindowController::instance->FindOpenWindow("MessageWindow")) message->Object().SetAsLastSibling();
 }
 
 bool UIController::CloseInternalPurchaseWindow() { return CloseIfOpen(POPUP_SHOP); }

@@ -21,7 +21,8 @@ constexpr float STALL_WIDTH = 170;
 constexpr float SHELF_PADDING = 6;
 constexpr float POPUP_FOOT = 54;
 constexpr float POPUP_HEAD = 46;
-constexpr float POPUP_HEIGHT = POPUP_HEAD + ShopSetItemCtrl::HEIGHT + 2 * SHELF_PADDING + POPUP_FOOT + 8;
+constexpr float POPUP_RIM = 10;
+constexpr float ONE_SHELF_HEIGHT = ShopSetItemCtrl::HEIGHT + 2 * SHELF_PADDING + 4;
 /// A popup with more than one shelf shows the top of the second.
 constexpr float TALL_POPUP_HEIGHT = 392;
 
@@ -88,13 +89,18 @@ ShopWindowCtrl& ShopWindowCtrl::BuildPopup(GameObject& root) {
     auto& shop = root.Add<ShopWindowCtrl>();
     shop.isInternalWindow = true;
     AddShade(root);
-    GameObject& frame = AddPanel(root, "Frame", Center(0, -24, STORE_WIDTH + 8, POPUP_HEIGHT));
+    GameObject& frame = AddPanel(root, "Frame", Center(0, -24, STORE_WIDTH + 8, TALL_POPUP_HEIGHT));
     MakeAnimated(shop, &frame);
-    shop.OnRefreshed.Connect(&shop, [&frame](int shelves) { frame.size.y = shelves > 1 ? TALL_POPUP_HEIGHT : POPUP_HEIGHT; });
+    // Over a battle the foot is needed only by a player who may be short of fuel.
+    const bool hasFoot = isopen || !SceneController::instance->IsWarRunning();
+    const float foot = hasFoot ? POPUP_FOOT : POPUP_RIM;
+    shop.OnRefreshed.Connect(&shop, [&frame, foot](int shelves) {
+        frame.size.y = shelves > 1 ? TALL_POPUP_HEIGHT : POPUP_HEAD + ONE_SHELF_HEIGHT + foot;
+    });
 
     AddText(frame, "TitleText", TopBand(6, 38, 36, 36), "SHOP", TITLE.Sized(25));
-    AddShelves(shop, frame, Fill(10, POPUP_HEAD, 10, POPUP_FOOT));
-    AddPurse(shop, frame);
+    AddShelves(shop, frame, Fill(POPUP_RIM, POPUP_HEAD, POPUP_RIM, foot));
+    if (hasFoot) AddPurse(shop, frame);
     AddVideoButton(shop, frame, BottomRight(12, 7, 220, 44));
     AddCloseButton(frame).OnClick(shop, &ShopWindowCtrl::Close);
     return shop;
