@@ -7,6 +7,7 @@
 #include "engine/platform/assets.h"
 #include "services/ads/app_open_ads_controller.h"
 #include "services/services.h"
+#include "ui/framework/ui_controller.h"
 #include "ui/ui_scene.h"
 #include "versus/versus_scene.h"
 
@@ -17,6 +18,11 @@ Main& AddStartUp(GameObject& scene) {
     Main& main = scene.AddChild("Main").Add<Main>();
     main.OnMainSceneLoaded.Connect(&main, [] { AppOpenAdsController::isMainMenuLoaded = true; });
     main.OnHandOver.Connect(&main, [] { SceneController::instance->Init(); });
+    main.OnRestart.Connect(&main, [] {
+        if (!UIController::instance) return;
+        WindowController::instance->CloseAllWindows();
+        UIController::instance->ShowMainMenuWindow();
+    });
     return main;
 }
 
