@@ -148,6 +148,28 @@ TEST_F(ArmyTest, ABattleWithoutFuelLeavesTheDeckEditorOpen) {
     EXPECT_FALSE(IsOpen("MissionLoadingWindow"));
 }
 
+TEST_F(ArmyTest, ARankUpOverTheDeckEditorUnlocksItsCards) {
+    OpenDeckEditor();
+    ASSERT_TRUE(Shown("TroopsDataList/DeckUnitItem_57/LockImage"));
+    ReachRank(2);
+    Ui().ShowNewRankWindow(2);
+    Wait(3);
+    Click("NewRankWindow/OKButton");
+    EXPECT_FALSE(Shown("TroopsDataList/DeckUnitItem_57/LockImage"));
+}
+
+TEST_F(ArmyTest, AShortageInTheSmallWindowLeadsToTheShopAndBack) {
+    ReachRank(2);
+    store->SetCoinCount(0);
+    OpenDeckEditor();
+    Click("DeckDataList/DeckUnitItem_56");
+    Click("ActionButton");
+    EXPECT_TRUE(IsOpen("ShopWindow"));
+    EXPECT_FALSE(IsOpen("TroopsWindowMini"));
+    Click("BackButton");
+    EXPECT_TRUE(IsOpen("DeckWindow"));
+}
+
 TEST_F(ArmyTest, ASlotOfferGoesOnceItIsPaid) {
     Battle().slotUnlockedByPurchase = false;
     OpenDeckEditor();
@@ -172,6 +194,16 @@ TEST_F(ArmyTest, ATruckIsOnShowUntilItIsSelected) {
     Wait(5);
     Click("BackButton");
     EXPECT_EQ(Windows().currentArmatureUIPrefab->itemId, JEEP);
+}
+
+TEST_F(ArmyTest, TheSelectedTruckDrivesIntoBattle) {
+    Click("TruckButton");
+    Click(fmt::format("UnitItemButton_{}", STEAM_WAGON));
+    Click("SelectButton");
+    StartMission();
+    Wait(3);
+    ASSERT_TRUE(Stage().truck);
+    EXPECT_EQ(Stage().truck->ItemId(), STEAM_WAGON);
 }
 
 class UpgradesLessonTest : public ArmyTest {

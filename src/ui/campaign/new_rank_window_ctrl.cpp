@@ -7,6 +7,7 @@
 #include "core/store/preference_keys.h"
 #include "core/utils/scene_utils.h"
 #include "engine/ui/image.h"
+#include "ui/army/deck_window_ctrl.h"
 #include "ui/army/troops_window_ctrl.h"
 #include "ui/army/truck_window_ctrl.h"
 #include "ui/campaign/campaign_lobby_window_ctrl.h"
@@ -67,6 +68,7 @@ void NewRankWindowCtrl::OnClickOKButton() {
     }
     if (const auto& troops = TroopsWindowCtrl::instance; troops && troops->IsOpen()) troops->Init();
     if (const auto& truck = TruckWindowCtrl::instance; truck && truck->IsOpen()) truck->Init();
+    if (const auto& deck = DeckWindowCtrl::instance; deck && deck->IsOpen()) deck->Refresh();
     UIController::instance->RefreshMainMenu();
     Close();
 }
