@@ -6,7 +6,6 @@
 #include "core/utils/scene_utils.h"
 #include "engine/time/tween.h"
 #include "ui/army/deck_content_item_ctrl.h"
-#include "ui/army/unit_cards.h"
 #include "ui/campaign/campaign_art.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/missions_window_ctrl.h"
