@@ -112,6 +112,10 @@ constexpr int BOOSTER = 535;
 inline constexpr std::array ALL{MILITARY, LEGENDARY, BOOSTER};
 }  // namespace CrateIDs
 
+namespace AchievementIDs {
+constexpr int BOMBER_UNLOCK = 545;
+}  // namespace AchievementIDs
+
 namespace TutorialIDs {
 constexpr int INTRO = 112;
 constexpr int DRAG_AND_DROP = 117;

@@ -121,6 +121,10 @@ public:
     void CheckAndUpdateEarnedRewards();
     /// For the collect window: pays its rewards into the player store, and notes a rise in rank.
     void CreditRewards(const RewardTable& rewards);
+    /// For a prize that is decided before it is shown: saves it, but keeps it from being collected until its release or
+    /// the next start.
+    void ReserveRewards(const RewardTable& rewards) { _ledger.HandOut({rewards, {}}); }
+    void ReleaseRewards(const RewardTable& rewards) { AddToEarnedRewards(_ledger.TakeRewards(rewards)); }
 
     /// For a crate that is bought: records it as owed and opens its window. Gifted crates are owed already.
     void GrantCrates(int crateId, int count);

@@ -7,7 +7,7 @@ namespace tarnholt {
 
 namespace {
 
-constexpr int BOMBER_UNLOCK = 545;
+using Data::AchievementIDs::BOMBER_UNLOCK;
 
 void Credit(int itemId, int amount) {
     LocalStore& store = *LocalStore::instance;

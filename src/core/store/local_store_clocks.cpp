@@ -84,7 +84,8 @@ int LocalStore::GetDailyRewardReadyForCollect() {
     const std::vector<int> calendar = Items::instance->GetSevenDaysRewards();
     if (calendar.empty()) return -1;
     size_t index = GetCollectedDailyRewards().size();
-    const double elapsed = SecondsSince(GetLastCollectedTimeOfDailyReward());
+    const double lastClaim = GetLastCollectedTimeOfDailyReward();
+    const double elapsed = SecondsSince(lastClaim);
     const double cooldown = CooldownOf(calendar[index % calendar.size()]);
     if (elapsed > COOLDOWNS_UNTIL_MISSED * cooldown) {
         ResetDailyRewardCycle();
@@ -92,6 +93,8 @@ int LocalStore::GetDailyRewardReadyForCollect() {
     }
     if (index >= calendar.size() || (GetDailyRewardCycle() > 0 && index >= LATER_CYCLE_LENGTH)) {
         IncrementDailyRewardCycle();
+        // With no time stored, the last claim would be put a day back, and a player who returns tomorrow would be late.
+        SetData(Keys::CALENDAR_TIME, Utils::FormatUtcDateTime(lastClaim));
         index = 0;
     }
     return elapsed >= cooldown ? calendar[index] : -1;

@@ -26,6 +26,8 @@ constexpr std::string_view SKIN = "selected_skin";
 constexpr std::string_view DEFEAT_COUNT = "retry_count";
 constexpr std::string_view CALENDAR_TIME = "daily_reward_last_collected_time";
 constexpr std::string_view CALENDAR_CYCLE = "daily_reward_cycle";
+constexpr std::string_view EXTRA_CLAIM_DAY = "DayExtra_";
+constexpr std::string_view EXTRA_CLAIM_OFFERED = "CanClamExtra";
 constexpr std::string_view PENDING_REWARDS = "pending_rewards";
 
 constexpr std::string_view FACEBOOK_SUBSCRIBED = "facebook_subscribed";

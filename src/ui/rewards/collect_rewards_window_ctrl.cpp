@@ -47,7 +47,7 @@ CollectRewardsWindowCtrl& CollectRewardsWindowCtrl::Build(GameObject& root) {
     GameObject& burst = AddGroup(root, "CollectItemInstantiator", Center(0, -10, 280, 280));
     burst.alpha = 0;
     AddRays(burst, "Rays", Fill(), Palette::BRASS.WithAlpha(0.7f));
-    AddImage(burst, "Halo", Fill(30), "rewards/round_glow").color = Palette::CREAM.WithAlpha(0.6f);
+    AddImage(burst, "Halo", Fill(30), "effects/glow").color = Palette::CREAM.WithAlpha(0.6f);
     window.CollectItemInstantiator = &burst;
     return window;
 }

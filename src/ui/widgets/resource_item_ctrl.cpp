@@ -7,8 +7,6 @@
 namespace tarnholt {
 namespace {
 
-constexpr int BOMBER_GIFT = 545;
-
 constexpr std::pair<int, std::string_view> ICONS[] = {
     {Data::BoosterPackItemIDs::PRODUCTION_2X, "booster_production_icon"},
     {Data::BoosterPackItemIDs::SHIELD, "booster_shield_icon"},
@@ -17,7 +15,7 @@ constexpr std::pair<int, std::string_view> ICONS[] = {
     {Data::CrateIDs::MILITARY, "crate_military_icon"},
     {Data::CrateIDs::LEGENDARY, "crate_legendary_icon"},
     {Data::CrateIDs::BOOSTER, "crate_booster_icon"},
-    {BOMBER_GIFT, "item_thumb_bomber"},
+    {Data::AchievementIDs::BOMBER_UNLOCK, "item_thumb_bomber"},
 };
 
 }  // namespace

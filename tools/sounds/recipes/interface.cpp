@@ -40,15 +40,19 @@ Clip Cashbox(Dice& dice) {
     return Indoors(box.Layer(Chimes(dice, "A6:.06 D7"), 1.1, 0.09).Layer(Spill(dice, 0.3), 0.45, 0.12), 0.7, 0.15);
 }
 
-/// The lid creaks, gives way and shows something bright.
+/// The crate rattles ever faster, until the lid creaks, gives way and shows something bright.
 Clip CrateOpening(Dice& dice) {
+    // In step with the crate on the screen.
+    constexpr double BURST = 0.75;
     Wave hinge =
         Tone(dice, Shape::SAW, 0.28, {{0, 45}, {0.28, 120}}, {.jitter = 0.04}).BandPass(950, 6).Fade(0.08, 0.03);
-    Wave crate = Knock(dice, 0.14, 190).Gain(0.6).Layer(hinge, 0.45, 0.04);
-    crate.Layer(Knock(dice, 0.25, 150), 1, 0.3).Layer(Crackle(dice, 0.3, 700).BandPass(1800, 1.2).Strike(), 0.8, 0.3);
-    crate.Layer(Chimes(dice, "D5:.06 F#5 A5 D6 E6 F#6 A6 D7!"), 0.8, 0.36);
+    Wave crate = Knock(dice, 0.14, 190).Gain(0.6).Layer(hinge, 0.45, BURST - 0.26);
+    for (const double at : {0.17, 0.31, 0.42, 0.52, 0.6, 0.67}) crate.Layer(Knock(dice, 0.1, 190 + 90 * at), 0.45, at);
+    crate.Layer(Knock(dice, 0.25, 150), 1, BURST)
+        .Layer(Crackle(dice, 0.3, 700).BandPass(1800, 1.2).Strike(), 0.8, BURST);
+    crate.Layer(Chimes(dice, "D5:.06 F#5 A5 D6 E6 F#6 A6 D7!"), 0.8, BURST + 0.06);
     for (const Note& note : Melody("D4:0 A4 F#5"))
-        crate.Layer(Strings(dice, {PitchOf(note.key), 0.8}).Fade(0, 0.8), 0.2, 0.36);
+        crate.Layer(Strings(dice, {PitchOf(note.key), 0.8}).Fade(0, 0.8), 0.2, BURST + 0.06);
     return Indoors(crate, 1.3, 0.25);
 }
 
