@@ -47,7 +47,8 @@ TEST_F(ClocksTest, DateTimeTexts) {
     SetTimeZone("WEST11");
     EXPECT_EQ(Utils::ParseDateTime(Utils::FormatLocalDateTime(Utils::MIN_DATE_TIME)), Utils::MIN_DATE_TIME);
     EXPECT_EQ(Utils::ParseDateTime("2025-01-01T13:00:00.250+01:00"), WALL_START);
-    for (const char* text : {"", "soon", "2025-01-01", "2025-02-30T12:00:00Z", "2025-01-01T24:00:00Z", "2025-01-01T12:00:00+1"}) {
+    for (const char* text :
+         {"", "soon", "2025-01-01", "2025-02-30T12:00:00Z", "2025-01-01T24:00:00Z", "2025-01-01T12:00:00+1"}) {
         EXPECT_FALSE(Utils::ParseDateTime(text)) << text;
     }
 }
@@ -56,7 +57,8 @@ TEST_F(ClocksTest, TheCalendarGivesOneEntryADay) {
     EXPECT_EQ(store->GetDailyRewardReadyForCollect(), FIRST_DAY);
     EXPECT_EQ(store->GetTomorrowsReward(), FIRST_DAY + 1);
     store->SetDailyRewardCollected(FIRST_DAY);
-    for (const auto& [elapsed, ready] : {std::pair(-5 * DAY, -1), {DAY - 1, -1}, {DAY, FIRST_DAY + 1}, {2 * DAY, FIRST_DAY + 1}}) {
+    for (const auto& [elapsed, ready] :
+         {std::pair(-5 * DAY, -1), {DAY - 1, -1}, {DAY, FIRST_DAY + 1}, {2 * DAY, FIRST_DAY + 1}}) {
         wallClock = WALL_START + elapsed;
         EXPECT_EQ(store->GetDailyRewardReadyForCollect(), ready) << elapsed;
         EXPECT_EQ(store->GetTomorrowsReward(), FIRST_DAY + (ready == -1 ? 1 : 2)) << elapsed;
@@ -76,6 +78,15 @@ TEST_F(ClocksTest, LaterCyclesAreSevenDaysAndAMissedDayStartsOver) {
     wallClock += 2 * DAY + 1;
     EXPECT_EQ(store->GetDailyRewardReadyForCollect(), FIRST_DAY);
     EXPECT_EQ(store->GetDailyRewardCycle(), 0);
+}
+
+TEST_F(ClocksTest, ANewCycleBeginsADayAfterTheLastClaimAndIsNotMissed) {
+    CollectDays(8);
+    EXPECT_EQ(store->GetDailyRewardReadyForCollect(), -1);
+    EXPECT_EQ(store->GetTomorrowsReward(), FIRST_DAY);
+    wallClock += DAY + 60;
+    EXPECT_EQ(store->GetDailyRewardReadyForCollect(), FIRST_DAY);
+    EXPECT_EQ(store->GetDailyRewardCycle(), 1);
 }
 
 TEST_F(ClocksTest, ADayLastsTwentySecondsInStaging) {
