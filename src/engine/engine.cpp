@@ -103,9 +103,6 @@ void Engine::Run() {
     }
 }
 
-bool Engine::Quit() {
-    _services->platform.OnQuitting.Raise();
-    return _services->preferences.Flush();
-}
+bool Engine::Quit() { return _services->preferences.Flush(); }
 
 }  // namespace tarnholt

@@ -48,8 +48,8 @@ public:
 
     /// Steps and draws on the real clock until the player quits.
     void Run();
-    /// Gives the game its last chance to write, and returns whether the save is whole on the disk. An engine that is
-    /// destroyed without this, as after an exception, saves nothing of its unfinished frame.
+    /// Returns whether the save is whole on the disk. An engine that is destroyed without this, as after an
+    /// exception, saves nothing of its unfinished frame.
     bool Quit();
 
 private:

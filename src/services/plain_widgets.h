@@ -7,7 +7,7 @@
 #include "engine/ui/label.h"
 
 /// Panels, texts and buttons in the game's look, for the few screens that the services draw themselves. The windows'
-/// widgets lie in a higher layer, and bring sound, localization and analytics that these screens must not have.
+/// widgets lie in a higher layer, and bring sound and analytics that these screens must not have.
 namespace tarnholt::PlainWidgets {
 
 constexpr Color CREAM = Color::Hex(0xfff4d8);

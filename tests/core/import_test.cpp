@@ -62,7 +62,8 @@ TEST_F(ImportTest, AUnitsCompoundValues) {
 }
 
 TEST_F(ImportTest, APresentKeyBeatsTheDefaultWhateverItsKind) {
-    for (const auto& [value, expected] : {std::pair("1", true), {"1.5", true}, {"2", false}, {"true", false}, {"\"1\"", false}}) {
+    for (const auto& [value, expected] :
+         {std::pair("1", true), {"1.5", true}, {"2", false}, {"true", false}, {"\"1\"", false}}) {
         EXPECT_EQ(Unit(std::string(R"({"C": {"iag": )") + value + "}}").isAttackableByGas, expected) << value;
     }
     EXPECT_EQ(Unit(R"({"C": {"ur": "7"}})").unlockRank, 0);
@@ -149,7 +150,8 @@ TEST_F(ImportTest, AnErrorNamesTheItemAndTheKeyPath) {
         {"UNIT_LEVEL", "{}", "name"},
     };
     for (const auto& bad : cases) {
-        EXPECT_THAT(ContentErrorOf([&] { With(bad.group, bad.data, "NEW"); }), HasSubstr(std::string("item 9000, ") + bad.path));
+        EXPECT_THAT(ContentErrorOf([&] { With(bad.group, bad.data, "NEW"); }),
+                    HasSubstr(std::string("item 9000, ") + bad.path));
     }
 }
 
@@ -165,7 +167,8 @@ TEST_F(ImportTest, AMalformedTreeIsRefused) {
         {changed("\"id\":291,", ""), "CRATES.items[0]"},
         {changed("\"name\":\"MILITARY\",", ""), "item 291, name"},
     };
-    for (const auto& bad : cases) EXPECT_THAT(ContentErrorOf([&] { ImportDefinitions(bad.first); }), HasSubstr(bad.second));
+    for (const auto& bad : cases)
+        EXPECT_THAT(ContentErrorOf([&] { ImportDefinitions(bad.first); }), HasSubstr(bad.second));
 }
 
 }  // namespace

@@ -33,6 +33,21 @@ TEST_F(IOTest, APlainHttpPictureIsDownloadedOncePerRun) {
     EXPECT_FALSE(exists(IO::CacheFile(address)));
 }
 
+TEST_F(IOTest, OnlyAPictureThatCameOverHttpsIsKeptOnDisk) {
+    LoopbackServer secure(LoopbackServer::Scheme::HTTPS);
+    HttpClient::instance->trustedCertificates = secure.Certificate();
+    for (const char* path : {"/a.png", "/b.png"}) secure.Serve(path, {.body = png});
+    secure.Serve("/text", {.body = "<html>"});
+
+    EXPECT_TRUE(Load(secure.Address("/a.png")));
+    EXPECT_EQ(ReadFile(IO::CacheFile(secure.Address("/a.png"))), png);
+    EXPECT_FALSE(Load(secure.Address("/text")));
+    EXPECT_FALSE(exists(IO::CacheFile(secure.Address("/text"))));
+
+    create_directories(IO::CacheFile(secure.Address("/b.png")));
+    EXPECT_TRUE(Load(secure.Address("/b.png"))) << "a cache file that cannot be written costs no picture";
+}
+
 TEST_F(IOTest, AFailureGivesNullAndIsTriedAgain) {
     server.Serve("/text", {.body = "<html>"});
     server.Serve("/gone", {.body = png, .status = 404});
@@ -49,7 +64,8 @@ TEST_F(IOTest, AFailureGivesNullAndIsTriedAgain) {
 
 TEST_F(IOTest, TheDiskCacheServesAnyAddressFromInsideItsFolder) {
     const std::string host = "https://127.0.0.1:1/";
-    for (const std::string& address : {host + "a.png?size=2", host + "../../../../escape", host + std::string(400, 'x')}) {
+    for (const std::string& address :
+         {host + "a.png?size=2", host + "../../../../escape", host + std::string(400, 'x')}) {
         EXPECT_EQ(IO::CacheFile(address).parent_path(), dataFolder / "data" / "cadobjectsthumbs");
         EXPECT_FALSE(Load(address));
         IO::SaveData(IO::CacheFile(address), png);

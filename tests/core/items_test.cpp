@@ -50,7 +50,8 @@ TEST_F(ItemsTest, GameConfigs) {
     EXPECT_EQ(items->maxCounts, (IdTable{{57, 2}}));
     const ItemData factor = items->GetItemByName("GAME_CONFIGS", "GET_REWARD_BY_AD_MULTIPLYER").value();
     EXPECT_EQ(Utils::GetFloat(factor.data, {"data", "C", "v"}), 0.5f);
-    EXPECT_EQ(items->GetItemByName("GAME_CONFIGS", "MAX_UNITS_COUNTS")->data["data"]["C"]["uc"].Dump(), R"([{"57":2}])");
+    EXPECT_EQ(items->GetItemByName("GAME_CONFIGS", "MAX_UNITS_COUNTS")->data["data"]["C"]["uc"].Dump(),
+              R"([{"57":2}])");
     EXPECT_FALSE(items->GetItemByName("GAME_CONFIGS", "UNKNOWN") || items->GetItemByName("SHOP", "FUEL"));
 }
 
@@ -75,7 +76,8 @@ TEST_F(ItemsTest, BossRewardsGrowWithTheLevelAndSaturate) {
     LoadCore();
     EXPECT_EQ(items->GetRewardsFromMission(BOSS, MissionType::BOSSES), items->GetBossItem(BOSS)->rewards);
     store->SetBossLevel(BOSS, 3);
-    EXPECT_EQ(items->GetRewardsFromMission(BOSS, MissionType::BOSSES), (RewardTable{{148, 256}, {272, 17}, {155, INT_MAX}}));
+    EXPECT_EQ(items->GetRewardsFromMission(BOSS, MissionType::BOSSES),
+              (RewardTable{{148, 256}, {272, 17}, {155, INT_MAX}}));
 }
 
 TEST_F(ItemsTest, UnitsUnlockByRankAndVehiclesByWins) {
@@ -124,7 +126,8 @@ TEST_F(ItemsTest, ACrateGivesItsGuaranteedContentsAndThenARandomPick) {
 }
 
 TEST_F(ItemsTest, ACrateThatAsksForTooMuchGivesEverythingOnce) {
-    definitions.Put("CRATES", 292, "BIG", R"({"C": {"grnt": [{"107": 5}, {"108": 9}], "nri": 99, "rnd": [{"106": 1}]}})");
+    definitions.Put("CRATES", 292, "BIG",
+                    R"({"C": {"grnt": [{"107": 5}, {"108": 9}], "nri": 99, "rnd": [{"106": 1}]}})");
     LoadCore();
     EXPECT_EQ(items->GetCrateItem(292)->GenerateRewards(), (RewardTable{{107, 6}, {106, 2}, {108, 1}, {658, 1}}));
 }

@@ -55,11 +55,23 @@ protected:
 
 TEST_F(LocalStoreTest, AFirstStartStoresANewPlayer) {
     RestartEngine();
-    const PreferenceMap expected{
-        {"nickname", "Player"}, {"avatar", 58}, {"xp", 0}, {"coin_count", 500}, {"cash_count", 10}, {"fuel_count", 15},
-        {"wins_1", 0}, {"wins_2", 0}, {"wins_3", 0}, {"wins_4", 0}, {"wins_5", 0}, {"wins_6", 0},
-        {"selected_location", 445}, {"is_sound_effects_on", 1}, {"is_music_on", 1}, {"troops", "56,195"},
-        {"checked_and_updated_for_old_users", 1}};
+    const PreferenceMap expected{{"nickname", "Player"},
+                                 {"avatar", 58},
+                                 {"xp", 0},
+                                 {"coin_count", 500},
+                                 {"cash_count", 10},
+                                 {"fuel_count", 15},
+                                 {"wins_1", 0},
+                                 {"wins_2", 0},
+                                 {"wins_3", 0},
+                                 {"wins_4", 0},
+                                 {"wins_5", 0},
+                                 {"wins_6", 0},
+                                 {"selected_location", 445},
+                                 {"is_sound_effects_on", 1},
+                                 {"is_music_on", 1},
+                                 {"troops", "56,195"},
+                                 {"checked_and_updated_for_old_users", 1}};
     EXPECT_EQ(Save().All(), expected);
 }
 
@@ -71,18 +83,21 @@ TEST_F(LocalStoreTest, ProgressSurvivesARestart) {
 
 TEST_F(LocalStoreTest, DamagedValuesReadAsSoundOnes) {
     for (const PreferenceValue& junk : std::vector<PreferenceValue>{"junk", -7, INT_MIN, INT_MAX}) {
-        for (const char* key : {"avatar", "selected_location", "truck_id", "selected_skin", "item_level_56", "boss_level_554",
-                                "booster_level_106", "booster_106", "wins_1", "coin_count", "troops", "nickname"}) {
+        for (const char* key :
+             {"avatar", "selected_location", "truck_id", "selected_skin", "item_level_56", "boss_level_554",
+              "booster_level_106", "booster_106", "wins_1", "coin_count", "troops", "nickname"}) {
             std::visit([&](const auto& value) { store->SetData(key, value); }, junk);
         }
         LoadCore();
         SCOPED_TRACE(testing::PrintToString(junk));
         const bool isHuge = junk == PreferenceValue(INT_MAX);
-        EXPECT_EQ(std::tuple(store->avatar(), store->selectedLocation(), store->GetSelectedTruck()), std::tuple(58, 445, 259));
+        EXPECT_EQ(std::tuple(store->avatar(), store->selectedLocation(), store->GetSelectedTruck()),
+                  std::tuple(58, 445, 259));
         EXPECT_EQ(store->GetSelectedSkin(), SkinColor::DEFAULT);
         EXPECT_EQ(std::tuple(store->GetItemLevel(56), store->GetBossLevel(554), store->GetBoosterLevel(106)),
                   isHuge ? std::tuple(10, 5, 10) : std::tuple(0, 1, 0));
-        EXPECT_GE(std::min({store->GetBoosterCount(106), store->coinCount(), store->GetWins(LocationType::LOCATION_1)}), 0);
+        EXPECT_GE(std::min({store->GetBoosterCount(106), store->coinCount(), store->GetWins(LocationType::LOCATION_1)}),
+                  0);
         EXPECT_THAT(store->GetDeck(), ElementsAre(56, 195));
         EXPECT_FALSE(store->nickname().empty());
     }
@@ -148,13 +163,15 @@ TEST_F(LocalStoreTest, AResetClearsProgressAndKeepsSettings) {
     store->ResetLocalStore();
 
     EXPECT_EQ(store->nickname(), "Player");
-    EXPECT_EQ(std::tuple(store->xp(), store->coinCount(), store->cashCount(), store->fuelCount()), std::tuple(0, 500, 10, 20));
+    EXPECT_EQ(std::tuple(store->xp(), store->coinCount(), store->cashCount(), store->fuelCount()),
+              std::tuple(0, 500, 10, 20));
     EXPECT_EQ(std::tuple(store->GetSelectedTruck(), store->GetBossLevel(554)), std::tuple(259, 1));
     EXPECT_FALSE(store->GetWins(LocationType::LOCATION_2) || store->IsLocationUnlocked(627) || store->IsTroopHired(59));
     EXPECT_FALSE(store->GetItemLevel(56) || store->GetItemLevel(730) || store->GetBoosterCount(106));
     EXPECT_FALSE(store->IsDailyRewardCollected(1501) || store->GetDataBool("youtube_subscribed"));
     EXPECT_THAT(store->GetDeck(), ElementsAre(56, 195));
-    EXPECT_TRUE(store->avatar() == 56 && store->IsTutorialPlayed(112) && store->IsTutorialTooltipPlayed("truck_button"));
+    EXPECT_TRUE(store->avatar() == 56 && store->IsTutorialPlayed(112) &&
+                store->IsTutorialTooltipPlayed("truck_button"));
 }
 
 TEST_F(LocalStoreTest, ASnapshotCarriesProgressToAnotherDevice) {
@@ -177,9 +194,13 @@ TEST_F(LocalStoreTest, AnUnusableSnapshotChangesNothing) {
     MakeProgress();
     const Json sound = store->GetUserData();
     const PreferenceMap before = Save().All();
-    const std::pair<const char*, const char*> damage[] = {
-        {"troops_data", "null"}, {"troops_data", R"({"deck": ""})"}, {"troops_data", R"({"hired_data": {}})"},
-        {"xp", R"("many")"}, {"wins_2", "[]"}, {"boss_wins", R"({"boss_level_554": "x"})"}, {"booster_gifts", "4"}};
+    const std::pair<const char*, const char*> damage[] = {{"troops_data", "null"},
+                                                          {"troops_data", R"({"deck": ""})"},
+                                                          {"troops_data", R"({"hired_data": {}})"},
+                                                          {"xp", R"("many")"},
+                                                          {"wins_2", "[]"},
+                                                          {"boss_wins", R"({"boss_level_554": "x"})"},
+                                                          {"booster_gifts", "4"}};
     for (const auto& [member, value] : damage) {
         Json snapshot = sound;
         snapshot.Set("nickname", "Somebody else");
@@ -200,7 +221,8 @@ TEST_F(LocalStoreTest, ASparseSnapshotGivesDefaultsAndSetsNoForeignKeys) {
     EXPECT_EQ(std::tuple(Save().GetInt("coin_count"), store->cashCount(), store->fuelCount()), std::tuple(500, 10, 20));
     EXPECT_EQ(Save().GetInt("wins_2", -1), 0);
     EXPECT_FALSE(store->IsTroopHired(59) || store->GetBoosterCount(106));
-    EXPECT_EQ(std::tuple(store->GetBossLevel(554), store->GetSelectedTruck(), store->GetItemLevel(730)), std::tuple(3, 730, 2));
+    EXPECT_EQ(std::tuple(store->GetBossLevel(554), store->GetSelectedTruck(), store->GetItemLevel(730)),
+              std::tuple(3, 730, 2));
     for (const char* key : {"ConsentGiven", "daily_reward_cycle", "boss_level_", "boss_level_5x"}) {
         EXPECT_FALSE(Save().HasKey(key)) << key;
     }

@@ -29,7 +29,8 @@ protected:
         main.configObject = std::make_shared<AppConfig>(ImportDefinitions(FixtureDefinitions().Text()));
         main.OnProgress.Connect(&main, [this](float value) { progress.push_back(value); });
         main.OnMainSceneLoaded.Connect(&main, [this] { events += "loaded "; });
-        main.OnHandOver.Connect(&main, [this] { events += SoundController::instance->isMusicOn ? "ready " : "early "; });
+        main.OnHandOver.Connect(&main,
+                                [this] { events += SoundController::instance->isMusicOn ? "ready " : "early "; });
         main.OnRestart.Connect(&main, [this] { events += "restart "; });
     }
 
@@ -48,8 +49,9 @@ TEST_F(StartUpTest, TheMainSceneLoadsBehindFivePauses) {
 
     Main::instance->SetProgress(1);
     const auto between = [](float least, float most) { return testing::AllOf(testing::Ge(least), testing::Le(most)); };
-    EXPECT_THAT(progress, testing::ElementsAre(0.1f, 0.3f, between(0.1f, 0.2f), between(0.2f, 0.3f), between(0.4f, 0.6f),
-                                               between(0.6f, 0.7f), between(0.7f, 0.9f), between(0.9f, 0.99f)));
+    EXPECT_THAT(progress,
+                testing::ElementsAre(0.1f, 0.3f, between(0.1f, 0.2f), between(0.2f, 0.3f), between(0.4f, 0.6f),
+                                     between(0.6f, 0.7f), between(0.7f, 0.9f), between(0.9f, 0.99f)));
 }
 
 TEST_F(StartUpTest, ADirectStartHandsOverInTheFirstFrameAndARestartMayReset) {
@@ -70,7 +72,8 @@ TEST_F(StartUpTest, ThePromotionArrivesFromTheSettingsAfterASecond) {
     LoopbackServer server;
     server.Serve("/a", {.body = Bitmap({2, 2}).EncodePng()});
     const std::string pictures = server.Address("/a") + ",," + server.Address("/missing");
-    __Config::Load(Data::ENVIRONMENT::PRODUCTION, Json::Object({{"promoDescription", "FLY"}, {"promoAppImges", pictures}}));
+    __Config::Load(Data::ENVIRONMENT::PRODUCTION,
+                   Json::Object({{"promoDescription", "FLY"}, {"promoAppImges", pictures}}));
     SceneManager::instance->Load("MainScene");
     Wait(0.9);
     EXPECT_EQ(Items::instance->promoDescription, "");

@@ -17,6 +17,7 @@ protected:
         Launch();
         cloud = PlayServicesController::instance;
         cloud->connectionStatus = ConnectionStatus::CONNECTED;
+        cloud->isNetworkUp = [] { return true; };
         cloud->synchronizeWindowNeeded = true;
         cloud->OnShowOverlayMessageEvent.Connect(engine.get(), [this](const std::string&) { events += "show "; });
         cloud->OnCloseOverlayMessageEvent.Connect(engine.get(), [this] { events += "close "; });

@@ -59,7 +59,8 @@ TEST_F(NotificationsTest, AClockTimeIsReadAsHoursPointMinutes) {
         const auto seconds = static_cast<std::time_t>(time);
         return *std::localtime(&seconds);
     };
-    for (const auto& [time, hour, minute] : {std::tuple{18.3f, 18, 30}, {9.05f, 9, 5}, {7.5f, 7, 50}, {0.125f, 0, 12}}) {
+    for (const auto& [time, hour, minute] :
+         {std::tuple{18.3f, 18, 30}, {9.05f, 9, 5}, {7.5f, 7, 50}, {0.125f, 0, 12}}) {
         const std::tm fires = local(LocalNotificationController::GetFireTime({.time = time, .day = 2}));
         EXPECT_EQ(std::tuple(fires.tm_yday - local(wallClock).tm_yday, fires.tm_hour, fires.tm_min, fires.tm_sec),
                   std::tuple(2, hour, minute, 0));

@@ -30,10 +30,14 @@ public:
         bool hangs = false;
     };
 
-    LoopbackServer();
+    enum class Scheme { HTTP, HTTPS };
+
+    explicit LoopbackServer(Scheme scheme = Scheme::HTTP);
     ~LoopbackServer();
 
     std::string Address(const std::string& path = {}) const;
+    /// The self-signed one of an https server, in PEM form.
+    const std::string& Certificate() const;
     void Serve(const std::string& path, Reply reply);
     std::vector<Request> Requests() const;
 

@@ -96,14 +96,16 @@ TEST_F(ComputerOpponentTest, StrikesNeedDifficultyAndTimeAndComeOnce) {
         int itemId, difficulty;
         double wait;
         int strikes;
-    } cases[] = {{AIRCRAFT, 3, 100, 0}, {AIRCRAFT, 9, 19, 0}, {AIRCRAFT, 4, 100, 1}, {GAS, 5, 125, 0}, {GAS, 9, 34, 0}, {GAS, 6, 125, 1}};
+    } cases[] = {{AIRCRAFT, 3, 100, 0}, {AIRCRAFT, 9, 19, 0}, {AIRCRAFT, 4, 100, 1},
+                 {GAS, 5, 125, 0},      {GAS, 9, 34, 0},      {GAS, 6, 125, 1}};
     for (const auto& [itemId, difficulty, wait, strikes] : cases) {
         StartByHand(difficulty);
         Wait(wait);
         for (int i = 0; i < 3; ++i) Opponent().Decide(itemId);
         EXPECT_EQ(Battle().GetEnemyUnitCount(itemId), strikes) << itemId << " at " << difficulty;
         if (itemId == GAS && strikes > 0) {
-            EXPECT_EQ(Battle().enemyUnitsPooler.LiveUnits()[0]->GetPositionX(), Path().Trenches.back().x) << "it holds no trench";
+            EXPECT_EQ(Battle().enemyUnitsPooler.LiveUnits()[0]->GetPositionX(), Path().Trenches.back().x)
+                << "it holds no trench";
         }
         Wait(5);
         EXPECT_TRUE(Battle().IsWarRunning()) << "a strike at nobody decides nothing";
@@ -117,7 +119,8 @@ TEST_F(ComputerOpponentTest, MasksAreFreeAndWearOff) {
         Opponent().Decide(MASK);
         Opponent().Decide(SOLDIER);
         EXPECT_EQ(Opponent().moneyResource(), 125 - 2 * Price(SOLDIER));
-        for (const auto* unit : Battle().enemyUnitsPooler.LiveUnits()) EXPECT_EQ(unit->isMaskActivated, difficulty == 3);
+        for (const auto* unit : Battle().enemyUnitsPooler.LiveUnits())
+            EXPECT_EQ(unit->isMaskActivated, difficulty == 3);
     }
     Wait(items->GetSceneItemById(MASK)->specialItemDuration + 0.1);
     ASSERT_EQ(Enemies(), 2u);

@@ -67,7 +67,8 @@ void MissionItemData::SetData(const ItemReader& item) {
     prefabName = item.String("C.pn");
     bgPrefabName = item.String("C.bgpn");
     timeout = item.Float("C.tout", -1);
-    for (int trench = 0; trench < GARRISONED_TRENCHES; ++trench) trenchUnitsDataList[trench] = ReadGarrison(item, trench);
+    for (int trench = 0; trench < GARRISONED_TRENCHES; ++trench)
+        trenchUnitsDataList[trench] = ReadGarrison(item, trench);
     holdingTrenches = ReadHoldTimes(item);
     rewards = item.ScaledPairs("C.r", {ResourceIDs::COINS, ResourceIDs::XP});
     subRewards = item.ScaledPairs("C.sr", {ResourceIDs::COINS, ResourceIDs::XP});

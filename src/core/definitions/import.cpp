@@ -42,7 +42,8 @@ private:
         }
         for (const Json& item : group.Require("items").RequireItems()) {
             const int id = item.Require("id").RequireInt();
-            if (!item["name"].IsString()) throw ContentError(fmt::format("definitions: item {}, name: expected a text", id));
+            if (!item["name"].IsString())
+                throw ContentError(fmt::format("definitions: item {}, name: expected a text", id));
             _items.push_back(&item);
         }
         for (const Json& holder : group.Require("subgroups").RequireItems()) {

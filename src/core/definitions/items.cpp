@@ -1,11 +1,11 @@
 #include "core/definitions/items.h"
 
 #include "core/config.h"
+#include "core/definitions/import.h"
+#include "core/definitions/item_data.h"
 #include "core/startup/main.h"
 #include "core/utils/io.h"
 #include "core/utils/text.h"
-#include "core/definitions/import.h"
-#include "core/definitions/item_data.h"
 
 namespace tarnholt {
 

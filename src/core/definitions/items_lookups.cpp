@@ -58,13 +58,21 @@ const DialoguesData* Items::GetDialogueItem(int itemId) const { return ById(GetA
 const DailyRewardItemData* Items::GetDailyRewardItem(int itemId) const { return ById(GetAllDailyRewards(), itemId); }
 const SpinWheelItemData* Items::GetSpinWheelItem(int itemId) const { return ById(GetAllSpinWheelItems(), itemId); }
 
-const BoosterPackItemData* Items::GetBoosterPackItem(int itemId) const { return ById(GetAllBoosterPackItems(), itemId); }
+const BoosterPackItemData* Items::GetBoosterPackItem(int itemId) const {
+    return ById(GetAllBoosterPackItems(), itemId);
+}
 
-const ProjectileItemData* Items::GetProjectileItem(int projectileId) const { return ById(GetAllProjectileItems(), projectileId); }
+const ProjectileItemData* Items::GetProjectileItem(int projectileId) const {
+    return ById(GetAllProjectileItems(), projectileId);
+}
 
-const LocalNotificationData* Items::GetLocalNotificationItem(int itemId) const { return ById(GetAllLocalNotificationItems(), itemId); }
+const LocalNotificationData* Items::GetLocalNotificationItem(int itemId) const {
+    return ById(GetAllLocalNotificationItems(), itemId);
+}
 
-const PlayerLevelItemData* Items::GetPlayerLevelItem(int level) const { return ByLevel(GetAllPlayerLevelItems(), level); }
+const PlayerLevelItemData* Items::GetPlayerLevelItem(int level) const {
+    return ByLevel(GetAllPlayerLevelItems(), level);
+}
 
 const UnitLevelItemData* Items::GetUnitLevelItem(int level) const { return ByLevel(GetUnitLevels(), level); }
 
@@ -72,11 +80,17 @@ const UnitLevelItemData* Items::GetBossLevelItem(int level) const {
     return level < std::ssize(GetBossLevels()) ? ByLevel(GetBossLevels(), level) : nullptr;
 }
 
-const BoosterLevelItemData* Items::GetBooster2XAttackLevelItem(int level) const { return ByLevel(GetBooster2XAttackLevels(), level); }
+const BoosterLevelItemData* Items::GetBooster2XAttackLevelItem(int level) const {
+    return ByLevel(GetBooster2XAttackLevels(), level);
+}
 
-const BoosterLevelItemData* Items::GetBooster2xProductionLevelItem(int level) const { return ByLevel(GetBooster2xProductionLevels(), level); }
+const BoosterLevelItemData* Items::GetBooster2xProductionLevelItem(int level) const {
+    return ByLevel(GetBooster2xProductionLevels(), level);
+}
 
-const BoosterLevelItemData* Items::GetBoosterShieldLevelItem(int level) const { return ByLevel(GetBoosterShieldLevels(), level); }
+const BoosterLevelItemData* Items::GetBoosterShieldLevelItem(int level) const {
+    return ByLevel(GetBoosterShieldLevels(), level);
+}
 
 int Items::GetPlayerRankFromXP(int xp) const {
     auto rank = static_cast<int>(GetAllPlayerLevelItems().size());
@@ -100,7 +114,8 @@ const TutorialItemData* Items::GetTutorialItem(int mission) const {
 LocationType Items::GetLocationType(int mission) const {
     for (const int id : LocationIDs::ALL) {
         const LocationItemData* location = GetLocationItem(id);
-        if (location && location->startMisison <= mission && mission <= location->endMission) return location->locationType;
+        if (location && location->startMisison <= mission && mission <= location->endMission)
+            return location->locationType;
     }
     return LocationType::LOCATION_1;
 }

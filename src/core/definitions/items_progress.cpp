@@ -18,7 +18,8 @@ constexpr int FIRST_PLAIN_MISSION = 151;
 RewardTable RaisedToBossLevel(const RewardTable& rewards, int level) {
     RewardTable raised;
     for (auto [id, amount] : rewards) {
-        for (int step = 1; step < level; ++step) amount = ToInt(std::floor(static_cast<float>(amount) * BOSS_REWARD_GROWTH));
+        for (int step = 1; step < level; ++step)
+            amount = ToInt(std::floor(static_cast<float>(amount) * BOSS_REWARD_GROWTH));
         raised.Add(id, amount);
     }
     return raised;

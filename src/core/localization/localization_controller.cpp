@@ -11,37 +11,38 @@ std::vector<LocalizationController::LocalizedLanguage> LocalizationController::S
 }
 
 LocalizationController::LocalizationController(std::string tableText, std::vector<LocalizedLanguage> languages)
-    : localizedLanguages(std::move(languages)), _localizationData(std::move(tableText)) {}
+    : localizedLanguages(std::move(languages)), localizationData(std::move(tableText)) {}
 
 void LocalizationController::OnCreate() {
     instance = this;
-    if (!_localizationData.empty() && __Config::localizationEnabled) Init();
+    if (!localizationData.empty() && __Config::localizationEnabled) Init();
 }
 
 void LocalizationController::Init() {
-    _table = LocalizationTable(_localizationData);
+    localizationEntries = LocalizationTable(localizationData);
     if (const int chosen = LocalStore::instance->GetSelectedLanguageIndex(); chosen != -1) {
-        _currentLanguageIndex = _IsOffered(chosen) ? chosen : 0;
+        currentLanguageIndex = _IsOffered(chosen) ? chosen : 0;
         return;
     }
     const std::string deviceLanguage = Platform::instance->SystemLanguage();
     for (int i = 0; _IsOffered(i); ++i) {
-        if (localizedLanguages[i].systemLanguage == deviceLanguage) _currentLanguageIndex = i;
+        if (localizedLanguages[i].systemLanguage == deviceLanguage) currentLanguageIndex = i;
     }
 }
 
 std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord, int languageIndex) const {
-    const std::string* translation = languageIndex == 0 ? nullptr : _table.Find(defaultWord, languageIndex);
+    const std::string* translation =
+        languageIndex == 0 ? nullptr : localizationEntries.Find(defaultWord, languageIndex);
     return translation ? *translation : std::string(defaultWord);
 }
 
 std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord) const {
-    return GetLocalizedWord(defaultWord, _currentLanguageIndex);
+    return GetLocalizedWord(defaultWord, currentLanguageIndex);
 }
 
 void LocalizationController::ChangeLanguage(int languageIndex) {
-    if (languageIndex == _currentLanguageIndex || !_IsOffered(languageIndex)) return;
-    _currentLanguageIndex = languageIndex;
+    if (languageIndex == currentLanguageIndex || !_IsOffered(languageIndex)) return;
+    currentLanguageIndex = languageIndex;
     OnChangeLanguage.Raise();
     LocalStore::instance->SetSelectedLanguageIndex(languageIndex);
 }

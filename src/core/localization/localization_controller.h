@@ -31,7 +31,8 @@ public:
     static std::vector<LocalizedLanguage> ShippedLanguages();
 
     /// The player store must be loaded before this is created.
-    explicit LocalizationController(std::string tableText, std::vector<LocalizedLanguage> languages = ShippedLanguages());
+    explicit LocalizationController(std::string tableText,
+                                    std::vector<LocalizedLanguage> languages = ShippedLanguages());
 
     /// Builds the table and chooses the language: the player's, or else the device's, or else the default.
     void Init();
@@ -40,9 +41,9 @@ public:
     std::string GetLocalizedWord(std::string_view defaultWord, int languageIndex) const;
     std::string GetLocalizedWord(std::string_view defaultWord) const;
     std::optional<Typeface> GetFont(int languageIndex) const { return localizedLanguages.at(languageIndex).font; }
-    std::optional<Typeface> GetCurrentFont() const { return GetFont(_currentLanguageIndex); }
-    bool IsCurrentFontSupportsBold() const { return localizedLanguages.at(_currentLanguageIndex).isBoldSupported; }
-    int GetCurrentLanguageIndex() const { return _currentLanguageIndex; }
+    std::optional<Typeface> GetCurrentFont() const { return GetFont(currentLanguageIndex); }
+    bool IsCurrentFontSupportsBold() const { return localizedLanguages.at(currentLanguageIndex).isBoldSupported; }
+    int GetCurrentLanguageIndex() const { return currentLanguageIndex; }
     void ChangeLanguage(int languageIndex);
 
     const std::vector<LocalizedLanguage> localizedLanguages;
@@ -52,9 +53,9 @@ private:
     void OnCreate() override;
     bool _IsOffered(int languageIndex) const;
 
-    std::string _localizationData;
-    LocalizationTable _table;
-    int _currentLanguageIndex = 0;
+    std::string localizationData;
+    LocalizationTable localizationEntries;
+    int currentLanguageIndex = 0;
 };
 
 /// The text in the player's language, for building longer texts from translated pieces.

@@ -28,10 +28,10 @@ LocalizationController* ActiveController() {
 }  // namespace
 
 void LocalizationText::OnCreate() {
-    _label = Object().Get<Label>();
-    if (!_label) return;
-    if (!_defaultWord) _defaultWord = WithoutLineBreaks(_label->Text());
-    _defaultFont = _label->style.face;
+    TextComponent = Object().Get<Label>();
+    if (!TextComponent) return;
+    if (!defaultWord) defaultWord = WithoutLineBreaks(TextComponent->Text());
+    defaultFont = TextComponent->style.face;
     if (LocalizationController* controller = ActiveController()) {
         controller->OnChangeLanguage.Connect(this, &LocalizationText::RefreshLocalizationText);
     }
@@ -39,21 +39,22 @@ void LocalizationText::OnCreate() {
 }
 
 void LocalizationText::SetText(std::string_view value) {
-    _defaultWord = WithoutLineBreaks(value);
+    defaultWord = WithoutLineBreaks(value);
     RefreshLocalizationText();
 }
 
 void LocalizationText::RefreshLocalizationText() {
-    if (_isDeactivated || !_label) return;
+    if (isDeactivated || !TextComponent) return;
     const LocalizationController* controller = ActiveController();
     if (!controller) {
-        _label->SetText(text());
+        TextComponent->SetText(text());
         return;
     }
-    _label->SetText(controller->GetLocalizedWord(text()));
+    TextComponent->SetText(controller->GetLocalizedWord(text()));
     const bool isDefaultLanguage = controller->GetCurrentLanguageIndex() == 0;
-    const Typeface face = isDefaultLanguage ? _defaultFont : controller->GetCurrentFont().value_or(_defaultFont);
-    _label->style.face = InWeight(face, IsBold(_defaultFont) && controller->IsCurrentFontSupportsBold());
+    const Typeface face = isDefaultLanguage ? defaultFont : controller->GetCurrentFont().value_or(defaultFont);
+    const bool isUsingBold = IsBold(defaultFont);
+    TextComponent->style.face = InWeight(face, isUsingBold && controller->IsCurrentFontSupportsBold());
 }
 
 }  // namespace tarnholt

@@ -16,20 +16,20 @@ class Label;
 class LocalizationText : public Component {
 public:
     /// The text in the default language.
-    std::string text() const { return _defaultWord.value_or(""); }
+    std::string text() const { return defaultWord.value_or(""); }
     /// Line breaks are removed; labels wrap by themselves.
     void SetText(std::string_view value);
     /// From now on the label is left alone.
-    void Deactivate() { _isDeactivated = true; }
+    void Deactivate() { isDeactivated = true; }
     void RefreshLocalizationText();
 
 private:
     void OnCreate() override;
 
-    std::optional<std::string> _defaultWord;
-    Typeface _defaultFont = Typeface::BODY;
-    bool _isDeactivated = false;
-    Label* _label = nullptr;
+    std::optional<std::string> defaultWord;
+    Typeface defaultFont = Typeface::BODY;
+    bool isDeactivated = false;
+    Label* TextComponent = nullptr;
 };
 
 }  // namespace tarnholt

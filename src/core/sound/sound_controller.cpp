@@ -18,6 +18,9 @@ constexpr float FOOTSTEPS_VOLUME = 0.5f;
 constexpr float DISTANT_WAR_VOLUME = 1;
 constexpr float FADE_SECONDS = 2;
 
+using Type = SoundController::Type;
+constexpr Type ALL_TYPES[] = {Type::SOUND_FX, Type::MUSIC, Type::ENV};
+
 }  // namespace
 
 SoundController::Slot& SoundController::Pool::Take() {
@@ -26,7 +29,10 @@ SoundController::Slot& SoundController::Pool::Take() {
     return slots[last];
 }
 
-SoundController::SoundController() : _effects(EFFECT_SOURCES), _music(MUSIC_SOURCES), _ambience(AMBIENCE_SOURCES) {}
+SoundController::SoundController()
+    : soundEffectsSourceSlots(EFFECT_SOURCES),
+      musicSourceSlots(MUSIC_SOURCES),
+      envSoundsSourceSlots(AMBIENCE_SOURCES) {}
 
 void SoundController::Init() {
     instance = this;
@@ -52,7 +58,7 @@ AudioSource* SoundController::PlayMusic(const AudioClip* clip, bool loop, float 
 
 AudioSource* SoundController::PlaySound(const AudioClip* clip, bool loop, float volume, Type type) {
     if (!clip) return nullptr;
-    auto& [source, fade] = (type == Type::MUSIC ? _music : type == Type::ENV ? _ambience : _effects).Take();
+    auto& [source, fade] = _Pool(type).Take();
     // The old sound's fade would silence the new one.
     fade.Stop();
     source.SetClip(clip);
@@ -67,8 +73,8 @@ void SoundController::StopSound(AudioSource* source) {
 }
 
 void SoundController::StopAllSounds() {
-    for (Pool* pool : _Pools()) {
-        for (auto& [source, fade] : pool->slots) {
+    for (const Type type : ALL_TYPES) {
+        for (auto& [source, fade] : _Pool(type).slots) {
             if (source.isPlaying() && !fade.IsRunning()) fade = StartSequence(_FadeOut(&source));
         }
     }
@@ -76,8 +82,8 @@ void SoundController::StopAllSounds() {
 }
 
 AudioSource* SoundController::GetAudioSource(std::string_view name) {
-    for (Pool* pool : _Pools()) {
-        for (auto& [source, fade] : pool->slots) {
+    for (const Type type : ALL_TYPES) {
+        for (auto& [source, fade] : _Pool(type).slots) {
             if (source.clip() && source.clip()->name == name && !fade.IsRunning()) return &source;
         }
     }
@@ -115,13 +121,18 @@ void SoundController::SoundEffectsOn(bool isOn) {
 
 void SoundController::MusicOn(bool isOn) {
     isMusicOn = isOn;
-    for (Slot& slot : _music.slots) slot.source.SetVolume(isOn ? SWITCHED_ON_MUSIC_VOLUME : 0);
+    for (Slot& slot : musicSourceSlots.slots) slot.source.SetVolume(isOn ? SWITCHED_ON_MUSIC_VOLUME : 0);
     LocalStore::instance->SetIsMusicOn(isOn);
 }
 
 void SoundController::Mute(bool isTrue) {
     SoundEffectsOn(!isTrue);
     MusicOn(!isTrue);
+}
+
+SoundController::Pool& SoundController::_Pool(Type type) {
+    if (type == Type::MUSIC) return musicSourceSlots;
+    return type == Type::ENV ? envSoundsSourceSlots : soundEffectsSourceSlots;
 }
 
 Sequence SoundController::_FadeOut(AudioSource* source) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 #include <vector>
 
@@ -67,12 +66,12 @@ private:
     };
 
     void OnCreate() override { instance = this; }
-    std::array<Pool*, 3> _Pools() { return {&_effects, &_music, &_ambience}; }
+    Pool& _Pool(Type type);
     Sequence _FadeOut(AudioSource* source);
 
-    Pool _effects;
-    Pool _music;
-    Pool _ambience;
+    Pool soundEffectsSourceSlots;
+    Pool musicSourceSlots;
+    Pool envSoundsSourceSlots;
     AudioSource* _gamePlayBGMSource = nullptr;
     AudioSource* _footstepSource = nullptr;
     AudioSource* _distantWarSource = nullptr;

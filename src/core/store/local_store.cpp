@@ -9,6 +9,16 @@ namespace tarnholt {
 
 using namespace Data;
 
+namespace {
+
+void ResetAllOtherGamesLinksData(LocalStore& store) {
+    for (const int game : Items::instance->GetCatalog(CatalogIDs::OTHER_GAMES)) {
+        store.SetData(Keys::OTHER_GAME_CLICKED(game), false);
+    }
+}
+
+}  // namespace
+
 LocalStore::LocalStore() { instance = this; }
 
 void LocalStore::LoadUserData(const std::function<void()>& callback) {
@@ -25,7 +35,8 @@ void LocalStore::LoadUserData(const std::function<void()>& callback) {
     SetCashCount(GetDataInt(Keys::CASH, _InitialCount(ResourceIDs::CASH)));
     SetCoinCount(GetDataInt(Keys::COINS, _InitialCount(ResourceIDs::COINS)));
     SetFuelCount(GetDataInt(Keys::FUEL, _InitialCount(ResourceIDs::FUEL)));
-    for (const LocationItemData* location : _Locations()) SetData(location->storeField, GetDataInt(location->storeField));
+    for (const LocationItemData* location : _Locations())
+        SetData(location->storeField, GetDataInt(location->storeField));
     SetSelectedLocation(oneOf(Keys::SELECTED_LOCATION, LocationIDs::ALL, LocationIDs::LOCATION_1));
     SetIsSoundEffectsOn(GetDataBool(Keys::SOUND_EFFECTS_ON, true));
     SetIsMusicOn(GetDataBool(Keys::MUSIC_ON, true));
@@ -36,7 +47,6 @@ void LocalStore::LoadUserData(const std::function<void()>& callback) {
 }
 
 void LocalStore::ResetLocalStore() {
-    const Items& items = *Items::instance;
     isLoadingUser = true;
     SetNickname(std::string(defaultName));
     SetXp(0);
@@ -53,7 +63,7 @@ void LocalStore::ResetLocalStore() {
     ResetAllTruckData();
     ResetAllTroopsData();
     ResetAllBoosters();
-    for (const int game : items.GetCatalog(CatalogIDs::OTHER_GAMES)) SetData(Keys::OTHER_GAME_CLICKED(game), false);
+    ResetAllOtherGamesLinksData(*this);
     InitDeck();
     for (const std::string_view flag : Keys::SOCIAL_FLAGS) SetData(flag, false);
     for (const std::string_view flag : {Keys::VERSUS_CLICKED, Keys::SHARED_APP, Keys::RATED_APP}) SetData(flag, false);

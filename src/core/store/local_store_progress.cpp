@@ -18,7 +18,8 @@ void LocalStore::SetWins(LocationType locationType, int mission) {
 
 bool LocalStore::IsLocationUnlocked(int locationId) const {
     const LocationItemData* location = Items::instance->GetLocationItem(locationId);
-    return location && (_currentRank >= location->unlockRank || GetDataBool(Keys::LocationUnlocked(location->eventName)));
+    return location &&
+           (_currentRank >= location->unlockRank || GetDataBool(Keys::LocationUnlocked(location->eventName)));
 }
 
 void LocalStore::UnlockLocation(int locationId, bool isTrue) {

@@ -18,9 +18,12 @@ bool IsUsable(const Json& data) {
         return std::ranges::all_of(keys, [&](auto key) { return !node.Has(key) || node[key].GetKind() == kind; });
     };
     const auto holdsNumbers = [](const Json& node) {
-        return (node.IsNull() || node.IsObject()) && std::ranges::all_of(node.Members(), &Json::IsNumber, &JsonMember::value);
+        return (node.IsNull() || node.IsObject()) &&
+               std::ranges::all_of(node.Members(), &Json::IsNumber, &JsonMember::value);
     };
-    const auto winsFit = [&](const LocationItemData& location) { return fits(data, Json::Kind::NUMBER, {location.storeField}); };
+    const auto winsFit = [&](const LocationItemData& location) {
+        return fits(data, Json::Kind::NUMBER, {location.storeField});
+    };
     const Json& troops = data["troops_data"];
     return troops["hired_data"].IsObject() && troops["deck"].IsString() &&
            fits(data, Json::Kind::NUMBER, {Keys::XP, Keys::FUEL, Keys::CASH, Keys::COINS}) &&
@@ -39,7 +42,8 @@ std::optional<int> IdIn(const std::string& key, const Keys::PerItem& family) {
 }
 
 void SetAllTutorialTooltipData(LocalStore& store, const Json& tooltips) {
-    for (const std::string_view key : LocalStore::tutorialToolTipKeys) store.SetData(Keys::Tooltip(key), tooltips.Has(key));
+    for (const std::string_view key : LocalStore::tutorialToolTipKeys)
+        store.SetData(Keys::Tooltip(key), tooltips.Has(key));
 }
 
 void SetDailyRewardsFromData(LocalStore& store, const Json& rewards) {

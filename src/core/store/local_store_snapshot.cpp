@@ -75,7 +75,8 @@ Json LocalStore::GetUserData() {
     data.Set(Keys::CASH, _cashCount);
     data.Set(Keys::COINS, _coinCount);
     data.Set("daily_rewards", GetDailyRewardsData(*this));
-    for (const LocationItemData* location : _Locations()) data.Set(location->storeField, _GetTally(location->storeField));
+    for (const LocationItemData* location : _Locations())
+        data.Set(location->storeField, _GetTally(location->storeField));
     data.Set("boss_wins", GetAllBossData(*this));
     data.Set("truck", GetAllTruckData(*this));
     data.Set("troops_data", GetAllTroopsData(*this));

@@ -27,7 +27,9 @@ void MarkedTimer::Register(std::string_view key) {
     if (!StoredTicks(key)) ResetTimer(key);
 }
 
-void MarkedTimer::ResetTimer(std::string_view key) { Preferences::instance->SetString(key, std::to_string(TicksNow())); }
+void MarkedTimer::ResetTimer(std::string_view key) {
+    Preferences::instance->SetString(key, std::to_string(TicksNow()));
+}
 
 float MarkedTimer::GetElapsedTime(std::string_view key) const {
     const int64_t now = TicksNow();

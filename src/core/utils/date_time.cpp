@@ -49,8 +49,8 @@ std::string FormatLocalDateTime(double dateTime) {
     std::tm local{};
     localtime_r(&seconds, &local);
     const long offsetMinutes = local.tm_gmtoff / 60;
-    return fmt::format("{}{}{:02}:{:02}", FormatDateAndTime(seconds + offsetMinutes * 60), offsetMinutes < 0 ? '-' : '+',
-                       std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60);
+    return fmt::format("{}{}{:02}:{:02}", FormatDateAndTime(seconds + offsetMinutes * 60),
+                       offsetMinutes < 0 ? '-' : '+', std::abs(offsetMinutes) / 60, std::abs(offsetMinutes) % 60);
 }
 
 std::string FormatUtcDateTime(double dateTime) { return FormatDateAndTime(ToWholeSeconds(dateTime)) + 'Z'; }

@@ -15,11 +15,6 @@ void Animator::SetTrigger(std::string_view trigger) {
     if (_playing->apply) _playing->apply(0);
 }
 
-bool Animator::IsPlaying(std::string_view trigger) const {
-    const auto clip = _clips.find(trigger);
-    return clip != _clips.end() && _playing == &clip->second;
-}
-
 void Animator::OnEnable() {
     if (!_playing) SetTrigger(defaultClip);
 }

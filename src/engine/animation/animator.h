@@ -32,7 +32,6 @@ public:
     /// Starts that clip from its beginning, in place of the one playing, whose end event is then not raised. An unknown
     /// trigger does nothing.
     void SetTrigger(std::string_view trigger);
-    bool IsPlaying(std::string_view trigger) const;
 
 private:
     void OnEnable() override;

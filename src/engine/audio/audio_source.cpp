@@ -32,36 +32,21 @@ void AudioSource::SetLoop(bool loop) {
     _UpdateVoice();
 }
 
-void AudioSource::SetMute(bool mute) {
-    _mute = mute;
-    _UpdateVoice();
-}
-
 void AudioSource::Play() {
     if (!_clip) return;
-    if (_state != State::PAUSED) {
-        Stop();
-        // Held until its real settings follow below.
-        if (Mixer* mixer = _GetMixer()) _voice = mixer->Start(_clip->samples, {.gain = 0, .paused = true});
-    }
-    _state = State::PLAYING;
-    _UpdateVoice();
-}
-
-void AudioSource::Pause() {
-    if (_state != State::PLAYING) return;
-    _state = State::PAUSED;
-    _UpdateVoice();
+    Stop();
+    _isPlaying = true;
+    if (Mixer* mixer = _GetMixer()) _voice = mixer->Start(_clip->samples, {_volume, _loop});
 }
 
 void AudioSource::Stop() {
-    _state = State::STOPPED;
+    _isPlaying = false;
     _secondsPlayed = 0;
     if (Mixer* mixer = _GetMixer()) mixer->Stop(std::exchange(_voice, 0));
 }
 
 void AudioSource::_Advance(float seconds) {
-    if (_state != State::PLAYING) return;
+    if (!_isPlaying) return;
     _secondsPlayed += seconds;
     if (_secondsPlayed < _clip->lengthSeconds) return;
 
@@ -69,14 +54,12 @@ void AudioSource::_Advance(float seconds) {
     if (_loop && _clip->lengthSeconds > 0) {
         _secondsPlayed = std::fmod(_secondsPlayed, _clip->lengthSeconds);
     } else {
-        _state = State::STOPPED;
+        _isPlaying = false;
     }
 }
 
 void AudioSource::_UpdateVoice() {
-    if (Mixer* mixer = _GetMixer()) {
-        mixer->Change(_voice, {_mute ? 0 : _volume, _loop && _state != State::STOPPED, _state == State::PAUSED});
-    }
+    if (Mixer* mixer = _GetMixer()) mixer->Change(_voice, {_volume, _loop && _isPlaying});
 }
 
 Mixer* AudioSource::_GetMixer() const { return _device ? _device->_mixer.get() : nullptr; }

@@ -4,7 +4,7 @@
 
 namespace tarnholt {
 
-/// Plays one clip at a time on the AudioDevice. Changes of volume, looping and muting apply to what is playing.
+/// Plays one clip at a time on the AudioDevice. Changes of volume and looping apply to what is playing.
 class AudioSource : public Tracked {
 public:
     AudioSource();
@@ -18,18 +18,14 @@ public:
     void SetVolume(float volume);
     bool loop() const { return _loop; }
     void SetLoop(bool loop);
-    bool mute() const { return _mute; }
-    void SetMute(bool mute);
 
-    /// Plays from the start, or goes on after Pause.
+    /// Plays from the start.
     void Play();
-    void Pause();
     void Stop();
-    bool isPlaying() const { return _state == State::PLAYING; }
+    bool isPlaying() const { return _isPlaying; }
 
 private:
     friend class AudioDevice;
-    enum class State { STOPPED, PLAYING, PAUSED };
 
     void _Advance(float seconds);
     void _UpdateVoice();
@@ -39,8 +35,7 @@ private:
     const AudioClip* _clip = nullptr;
     float _volume = 1;
     bool _loop = false;
-    bool _mute = false;
-    State _state = State::STOPPED;
+    bool _isPlaying = false;
     float _secondsPlayed = 0;
     uint64_t _voice = 0;
 };

@@ -57,9 +57,7 @@ void Mixer::Render(std::span<float> output) {
 }
 
 bool Mixer::Voice::AddTo(Block& block) {
-    if (settings.paused && gain == 0) return !isStopping;
-
-    const float target = isStopping || settings.paused ? 0 : settings.gain;
+    const float target = isStopping ? 0 : settings.gain;
     const size_t frameCount = samples->FrameCount();
     const double step = static_cast<double>(samples->rate) / RATE;
     for (size_t frame = 0; frame < BLOCK_FRAMES; ++frame, position += step) {

@@ -21,7 +21,6 @@ struct AudioSamples {
 struct VoiceSettings {
     float gain = 1;
     bool loop = false;
-    bool paused = false;
 };
 
 /// Sums the playing voices into stereo. Every change of gain is ramped, so cutting a sound off does not click, and a

@@ -37,13 +37,6 @@ public:
         return Connect(subscriber, [subscriber, method](Args... args) { (subscriber->*method)(args...); });
     }
 
-    /// Subscribes for the next raise only.
-    Connection ConnectOnce(const Tracked* subscriber, Callback callback) {
-        const Connection connection = Connect(subscriber, std::move(callback));
-        _slots.back()->once = true;
-        return connection;
-    }
-
     void Disconnect(Connection connection) {
         _Remove([connection](const Slot& slot) { return slot.connection == connection; });
     }
@@ -65,7 +58,6 @@ public:
         const auto snapshot = _slots;
         for (const auto& slot : snapshot) {
             if (!slot->subscriber.IsAlive()) continue;
-            if (slot->once) slot->subscriber = {};
             slot->callback(args...);
         }
     }
@@ -75,7 +67,6 @@ private:
         Identity subscriber;
         Connection connection;
         Callback callback;
-        bool once = false;
     };
 
     template <typename Predicate>

@@ -33,10 +33,15 @@ void HandleWindow(const SDL_WindowEvent& event) {
     Platform& platform = *Platform::instance;
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: Screen::instance->RefreshSize(); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: platform.OnFocusChanged.Raise(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            platform.SetPaused(false);
+            platform.OnFocusChanged.Raise(true);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST: platform.OnFocusChanged.Raise(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: platform.OnPauseChanged.Raise(true); break;
-        case SDL_WINDOWEVENT_RESTORED: platform.OnPauseChanged.Raise(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: platform.SetPaused(true); break;
+        // A window that was maximised comes back with no other notice than that.
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: platform.SetPaused(false); break;
         default: break;
     }
 }
@@ -72,6 +77,9 @@ void PumpEvents() {
     if (editing != (SDL_IsTextInputActive() == SDL_TRUE)) editing ? SDL_StartTextInput() : SDL_StopTextInput();
 
     for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+
+    const Platform& platform = *Platform::instance;
+    for (SDL_Event event; platform.IsPaused() && !platform.IsQuitRequested() && SDL_WaitEvent(&event);) Dispatch(event);
 }
 
 }  // namespace tarnholt

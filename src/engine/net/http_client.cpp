@@ -31,7 +31,7 @@ void HttpClient::Send(const Tracked* owner, HttpRequest request, Callback callba
         curl_global_init(CURL_GLOBAL_DEFAULT);
         _multi = curl_multi_init();
     }
-    _transfers.push_back(std::make_unique<Transfer>(_multi, owner, std::move(request), std::move(callback)));
+    _transfers.push_back(std::make_unique<Transfer>(*this, owner, std::move(request), std::move(callback)));
 }
 
 void HttpClient::Update() {

@@ -45,7 +45,7 @@ struct HttpResponse {
 std::string EscapeUrl(std::string_view text);
 
 /// Sends http and https requests without ever waiting for the network. Certificates are verified, a reply's size is
-/// bounded, a header with a line break is refused, and a redirect is followed only within the request's own origin, so
+/// bounded, a header with a line break is refused, and only a bare GET follows a redirect out of its own origin, so
 /// that no credential reaches another host. Requests that are under way when the client is destroyed are dropped.
 class HttpClient : public Tracked {
 public:
@@ -61,6 +61,9 @@ public:
     void Update();
 
     size_t PendingCount() const { return _transfers.size(); }
+
+    /// Certificates in PEM form to trust in place of the system's, for a private server.
+    std::string trustedCertificates;
 
 private:
     class Transfer;

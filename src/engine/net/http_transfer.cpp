@@ -34,10 +34,19 @@ std::string OriginOf(const char* address) {
     return origin;
 }
 
+/// File hosts hand their downloads on to other hosts. That is safe for a request that carries nothing, as long as it
+/// does not lose its encryption.
+bool MayFollow(const HttpRequest& request, const char* target) {
+    const std::string from = OriginOf(request.address.c_str());
+    const std::string to = OriginOf(target);
+    const bool isBare = request.method == HttpRequest::Method::GET && request.headers.empty();
+    return to == from || (isBare && (to.starts_with("https ") || from.starts_with("http ")));
+}
+
 }  // namespace
 
-HttpClient::Transfer::Transfer(void* multi, const Tracked* owner, HttpRequest request, Callback callback)
-    : _multi(multi), _owner(owner->GetIdentity()), _request(std::move(request)), _callback(std::move(callback)) {
+HttpClient::Transfer::Transfer(HttpClient& client, const Tracked* owner, HttpRequest request, Callback callback)
+    : _client(client), _owner(owner->GetIdentity()), _request(std::move(request)), _callback(std::move(callback)) {
     _Start();
 }
 
@@ -65,11 +74,15 @@ void HttpClient::Transfer::_Start() {
     curl_easy_setopt(_easy, CURLOPT_WRITEDATA, this);
     // Without this, dropping a transfer waits for its name look-up to end.
     curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
+    if (std::string& trusted = _client.trustedCertificates; !trusted.empty()) {
+        curl_blob certificates{trusted.data(), trusted.size(), CURL_BLOB_COPY};
+        curl_easy_setopt(_easy, CURLOPT_CAINFO_BLOB, &certificates);
+    }
     if (_request.method == HttpRequest::Method::POST) {
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.body.size()));
         curl_easy_setopt(_easy, CURLOPT_POSTFIELDS, _request.body.data());
     }
-    if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) _Fail(FAILED, "the request could not be started");
+    if (curl_multi_add_handle(_client._multi, _easy) != CURLM_OK) _Fail(FAILED, "the request could not be started");
 }
 
 bool HttpClient::Transfer::_AddHeaders() {
@@ -110,7 +123,7 @@ bool HttpClient::Transfer::_FollowRedirect() {
     const char* target = nullptr;
     curl_easy_getinfo(_easy, CURLINFO_REDIRECT_URL, &target);
     if (!target || ++_redirectCount > MAX_REDIRECTS) return false;
-    if (OriginOf(target) != OriginOf(_request.address.c_str())) return false;
+    if (!MayFollow(_request, target)) return false;
 
     const bool keepsMethod = _response.status == 307 || _response.status == 308;
     if (!keepsMethod) _request.method = HttpRequest::Method::GET;
@@ -136,7 +149,7 @@ void HttpClient::Transfer::_Fail(HttpResponse::Result result, std::string error)
 }
 
 void HttpClient::Transfer::_Release() {
-    if (_easy) curl_multi_remove_handle(_multi, _easy);
+    if (_easy) curl_multi_remove_handle(_client._multi, _easy);
     curl_easy_cleanup(std::exchange(_easy, nullptr));
     curl_slist_free_all(std::exchange(_headerList, nullptr));
 }

@@ -9,7 +9,7 @@ namespace tarnholt {
 /// One request on its way, through its redirects, as a curl handle in the client's multi handle.
 class HttpClient::Transfer {
 public:
-    Transfer(void* multi, const Tracked* owner, HttpRequest request, Callback callback);
+    Transfer(HttpClient& client, const Tracked* owner, HttpRequest request, Callback callback);
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer();
@@ -31,7 +31,7 @@ private:
     void _Release();
     static size_t _OnBody(char* bytes, size_t size, size_t count, void* self);
 
-    void* _multi;
+    HttpClient& _client;
     void* _easy = nullptr;
     curl_slist* _headerList = nullptr;
     Identity _owner;

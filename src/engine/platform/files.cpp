@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 
@@ -39,7 +40,9 @@ bool WriteFile(const std::filesystem::path& path, std::string_view bytes) {
 
     const std::filesystem::path draft = path.string() + ".new";
     if (WriteAndSync(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0) return true;
+    const int reason = errno;
     std::filesystem::remove(draft, ignored);
+    errno = reason;
     return false;
 }
 

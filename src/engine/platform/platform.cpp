@@ -8,6 +8,7 @@
 
 #include <cstring>
 #include <random>
+#include <utility>
 
 #include "engine/base/content_error.h"
 #include "engine/platform/files.h"
@@ -84,6 +85,10 @@ bool Platform::OpenAddress(const std::string& address) {
     }
     _openedAddresses.push_back(address);
     return true;
+}
+
+void Platform::SetPaused(bool paused) {
+    if (std::exchange(_isPaused, paused) != paused) OnPauseChanged.Raise(paused);
 }
 
 void Platform::SetClipboard(const std::string& text) {

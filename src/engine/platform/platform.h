@@ -55,14 +55,15 @@ public:
     /// The user's language as a lower-case ISO 639 code, such as "en".
     std::string SystemLanguage() const;
 
+    /// The game is in the background, its window minimised, and runs no frames until it returns.
+    bool IsPaused() const { return _isPaused; }
+    void SetPaused(bool paused);
+
     void RequestQuit() { _isQuitRequested = true; }
     bool IsQuitRequested() const { return _isQuitRequested; }
 
     Signal<bool> OnFocusChanged;
-    /// True when the game goes to the background (its window is minimised), false when it returns.
     Signal<bool> OnPauseChanged;
-    /// The last moment to write preferences.
-    Signal<> OnQuitting;
 
 private:
     PlatformOptions _options;
@@ -70,6 +71,7 @@ private:
     std::vector<std::string> _openedAddresses;
     std::string _clipboard;
     std::string _deviceId;
+    bool _isPaused = false;
     bool _isQuitRequested = false;
 };
 

@@ -78,13 +78,6 @@ double Json::AsDouble(double fallback) const {
     return IsNumber() ? std::get<double>(_value) : fallback;
 }
 
-int64_t Json::AsInt64(int64_t fallback) const {
-    if (const auto* integer = std::get_if<int64_t>(&_value)) return *integer;
-    if (!IsNumber()) return fallback;
-    if (AsDouble() >= 0x1p63) return std::numeric_limits<int64_t>::max();
-    return static_cast<int64_t>(std::max(AsDouble(), -0x1p63));
-}
-
 std::string Json::AsString(std::string_view fallback) const {
     return IsString() ? std::get<std::string>(_value) : std::string(fallback);
 }

@@ -59,7 +59,6 @@ public:
     float AsFloat(float fallback = 0) const;
     double AsDouble(double fallback = 0) const;
     int AsInt(int fallback = 0) const;
-    int64_t AsInt64(int64_t fallback = 0) const;
     std::string AsString(std::string_view fallback = {}) const;
 
     /// The number of an array's items or of an object's members; otherwise 0.

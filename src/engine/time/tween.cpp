@@ -10,17 +10,6 @@ float InBack(float t) {
     return t * t * ((OVERSHOOT + 1) * t - OVERSHOOT);
 }
 
-/// A fall and three ever lower bounces, each a parabola.
-float OutBounce(float t) {
-    const float u = t * 2.75f;
-    const auto hop = [u](float middle, float height) { return 1 - height + (u - middle) * (u - middle); };
-    if (u < 1) return hop(0, 1);
-    if (u < 2) return hop(1.5f, 1.f / 4);
-    return u < 2.5f ? hop(2.25f, 1.f / 16) : hop(2.625f, 1.f / 64);
-}
-
-float InOut(float t, float power) { return t < 0.5f ? std::pow(2 * t, power) / 2 : 1 - std::pow(2 - 2 * t, power) / 2; }
-
 template <typename Value, typename Set>
 Routine TweenObject(Component& owner, GameObject& object, Value from, Value to, TweenOptions options, Set set) {
     return Tween(owner, std::move(options), [target = Handle(&object), from, to, set](float t) {
@@ -36,18 +25,13 @@ float Eased(Ease ease, float progress) {
     const float rest = 1 - t;
     switch (ease) {
         case Ease::LINEAR: return t;
-        case Ease::IN_QUAD: return t * t;
         case Ease::OUT_QUAD: return 1 - rest * rest;
-        case Ease::IN_OUT_QUAD: return InOut(t, 2);
+        case Ease::IN_OUT_QUAD: return t < 0.5f ? 2 * t * t : 1 - 2 * rest * rest;
         case Ease::IN_CUBIC: return t * t * t;
         case Ease::OUT_CUBIC: return 1 - rest * rest * rest;
-        case Ease::IN_OUT_CUBIC: return InOut(t, 3);
-        case Ease::OUT_QUART: return 1 - rest * rest * rest * rest;
         case Ease::IN_OUT_SINE: return (1 - std::cos(PI * t)) / 2;
         case Ease::OUT_EXPO: return 1 - std::exp2(-10 * t);
-        case Ease::IN_BACK: return InBack(t);
         case Ease::OUT_BACK: return 1 - InBack(rest);
-        case Ease::OUT_BOUNCE: return OutBounce(t);
         case Ease::OUT_ELASTIC: return 1 - std::exp2(-10 * t) * std::cos(t * PI * 20 / 3);
     }
     return t;

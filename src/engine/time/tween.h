@@ -12,18 +12,13 @@ class GameObject;
 
 enum class Ease {
     LINEAR,
-    IN_QUAD,
     OUT_QUAD,
     IN_OUT_QUAD,
     IN_CUBIC,
     OUT_CUBIC,
-    IN_OUT_CUBIC,
-    OUT_QUART,
     IN_OUT_SINE,
     OUT_EXPO,
-    IN_BACK,
     OUT_BACK,
-    OUT_BOUNCE,
     OUT_ELASTIC,
 };
 

@@ -14,8 +14,6 @@ public:
     /// True at the press and false at the release, for the pressed look.
     Signal<bool> onPressedChanged;
 
-    bool IsPressed() const { return _pressed; }
-
     void OnPointerDown(const PointerEvent&) override { _SetPressed(interactable); }
     void OnPointerUp(const PointerEvent&) override { _SetPressed(false); }
     void OnPointerClick(const PointerEvent&) override {

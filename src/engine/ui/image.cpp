@@ -54,17 +54,6 @@ Rect Flipped(const Rect& rect, float axis = 0) {
     return {{rect.min.x, 2 * axis - rect.max.y}, {rect.max.x, 2 * axis - rect.min.y}};
 }
 
-Rect FilledPart(const Rect& rect, Image::Fill fill, float amount) {
-    switch (fill) {
-        case Image::Fill::FROM_LEFT: return {rect.min, rect.At({amount, 1})};
-        case Image::Fill::FROM_RIGHT: return {rect.At({1 - amount, 0}), rect.max};
-        case Image::Fill::FROM_BOTTOM: return {rect.At({0, 1 - amount}), rect.max};
-        case Image::Fill::FROM_TOP: return {rect.min, rect.At({1, amount})};
-        case Image::Fill::RADIAL: break;
-    }
-    return rect;
-}
-
 /// Moves an upright rectangle's edges onto whole pixels, so that frames have clean lines.
 Rect Snapped(const Rect& rect, const Affine& toScreen) {
     if (toScreen.x.y != 0 || toScreen.x.x <= 0 || toScreen.y.y <= 0) return rect;
@@ -112,7 +101,8 @@ void Image::Draw(Painter& painter, const DrawState& state) {
     const float pixelsPerUnit = artScale * std::max(scale.x, scale.y);
     const TextureRegion region = mode == Mode::SOLID ? painter.Solid() : painter.Resolve(*sprite, pixelsPerUnit, grey);
     const float amount = Clamp01(fillAmount);
-    const Stencil stencil{painter, region, toScreen, {color.Faded(state.alpha), glow}, FilledPart(rect, fill, amount)};
+    const Stencil stencil{
+        painter, region, toScreen, {color.Faded(state.alpha), glow}, {rect.min, rect.At({amount, 1})}};
     if (mode == Mode::SLICED) {
         const float corner = std::min({border * borderScale, rect.Size().x / 2, rect.Size().y / 2});
         stencil.DrawSlices(rect, Vec2(corner), border / sprite->Bounds().Size());

@@ -23,7 +23,7 @@ public:
         SOLID,
     };
     /// Which part shows as `fillAmount` rises from 0 to 1. RADIAL runs clockwise from the top.
-    enum class Fill { FROM_LEFT, FROM_RIGHT, FROM_BOTTOM, FROM_TOP, RADIAL };
+    enum class Fill { FROM_LEFT, RADIAL };
 
     Image() = default;
     /// A missing sprite is a ContentError.

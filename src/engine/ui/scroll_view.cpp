@@ -39,15 +39,6 @@ void ScrollView::ScrollTo(float offset, bool glide) {
     if (!glide) _SetOffset(_glideTarget);
 }
 
-void ScrollView::CenterOn(const GameObject& item, bool glide) {
-    SceneTree::instance->ArrangeLayouts();
-    Vec2 middle = item.LocalRect().Center();
-    for (const GameObject* object = &item; object && object != &Object(); object = object->Parent()) {
-        middle = object->LocalToParent().Apply(middle);
-    }
-    ScrollTo(_offset + _Along(Object().LocalRect().Center() - middle), glide);
-}
-
 void ScrollView::OnPointerDown(const PointerEvent&) { _velocity = 0; }
 
 // A drag across the axis is left to a view further out, when there is one.
@@ -69,10 +60,7 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     _SetOffset(within + beyond * MOST_OVERDRAW / (std::abs(beyond) + 2 * MOST_OVERDRAW));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) {
-    _dragging = false;
-    OnDragEnded.Raise();
-}
+void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
 
 bool ScrollView::OnWheel(Vec2 notches) {
     if (MaxOffset() == 0) return false;
@@ -103,10 +91,8 @@ void ScrollView::LateUpdate() {
 }
 
 void ScrollView::_SetOffset(float offset) {
-    if (offset == _offset) return;
     _offset = offset;
     IsVertical() ? _content->position.y = offset : _content->position.x = -offset;
-    OnScrolled.Raise();
 }
 
 /// The change of offset that moves the content that way.

@@ -16,19 +16,11 @@ public:
 
     GameObject& Content() const { return *_content; }
 
-    /// Raised whenever the content has moved.
-    Signal<> OnScrolled;
-    /// Raised when a finger lets go.
-    Signal<> OnDragEnded;
-
     /// Canvas units scrolled from the left or the top.
     float Offset() const { return _offset; }
     float MaxOffset() const;
     /// Jumps, or glides, to an offset within the ends.
     void ScrollTo(float offset, bool glide = false);
-    /// Brings an object of the content as near to the middle as the ends allow.
-    void CenterOn(const GameObject& item, bool glide = false);
-    bool IsDragging() const { return _dragging; }
     bool IsVertical() const { return _axis == Axis::VERTICAL; }
 
     void OnPointerDown(const PointerEvent&) override;

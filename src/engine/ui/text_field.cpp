@@ -38,7 +38,6 @@ void TextField::Unfocus() {
     if (!std::exchange(_focused, false)) return;
     Input::instance->SetTextEditor(nullptr);
     _Show();
-    onEndEdit.Raise(Text());
 }
 
 void TextField::OnCreate() {
@@ -58,7 +57,6 @@ void TextField::Update() {
     _caretMark->SetActive(std::fmod(Time::RealNow() - _lastEdit, BLINK_PERIOD) < BLINK_PERIOD / 2);
     if (Input::instance->Typing().empty()) return;
 
-    const std::u32string before = _text;
     bool finished = false;
     for (const InputEvent& event : Input::instance->Typing()) {
         if (event.type == InputEvent::Type::TEXT) {
@@ -79,13 +77,16 @@ void TextField::Update() {
         }
     }
     _Show();
-    if (_text != before) onValueChanged.Raise(Text());
     if (finished) Unfocus();
 }
 
 void TextField::_Insert(std::u32string_view typed) {
     if (characterLimit > 0) typed = typed.substr(0, characterLimit - std::min(characterLimit, _text.size()));
     _text.insert(_caret, typed);
+    // A pasted text can bring line breaks.
+    if (!multiline)
+        std::ranges::replace_if(
+            _text, [](char32_t code) { return code == U'\n' || code == U'\r'; }, U' ');
     _caret += typed.size();
 }
 

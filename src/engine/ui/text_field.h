@@ -20,11 +20,7 @@ public:
     /// In characters; 0 for no limit.
     size_t characterLimit = 0;
 
-    Signal<const std::string&> onValueChanged;
-    Signal<const std::string&> onEndEdit;
-
     std::string Text() const;
-    /// Raises nothing.
     void SetText(const std::string& text);
 
     bool IsFocused() const { return _focused; }

@@ -32,8 +32,9 @@ void ConsentManagementSystem::OnStart() {
         return _ActivateObjects();
     }
     Log::Info("CMP: start constent progress");
-    ConsentService::instance->UpdateInformation({.eeaTestDevices = {"YOUR_TEST_DEVICE_ID"}},
-                                                _Then(&ConsentManagementSystem::_LoadForm, "CMP: constent form error - "));
+    ConsentService::instance->UpdateInformation(
+        {.eeaTestDevices = {"YOUR_TEST_DEVICE_ID"}},
+        _Then(&ConsentManagementSystem::_LoadForm, "CMP: constent form error - "));
 }
 
 void ConsentManagementSystem::_LoadForm() {

@@ -14,7 +14,7 @@ void PlayServicesController::OnCreate() { BecomeLastingInstance(*this); }
 void PlayServicesController::Synchronize(std::function<void()> callback, bool restartAppNeeded) {
     if (!callback) callback = [] {};
     synced = false;
-    if (!isNetworkUp || connectionStatus != ConnectionStatus::CONNECTED) return callback();
+    if (!isNetworkUp() || connectionStatus != ConnectionStatus::CONNECTED) return callback();
 
     if (synchronizeWindowNeeded) OnShowOverlayMessageEvent.Raise(CloudSave::SYNCHRONIZING_MESSAGE);
     StartSequence(_Synchronize(std::move(callback), restartAppNeeded));
@@ -70,7 +70,7 @@ void PlayServicesController::SaveDataToCloud(std::function<void(bool)> callback)
 void PlayServicesController::SaveGameProgress() {
     _pendingSave.Stop();
     _pendingSave = Invoke(CloudSave::SAVE_DELAY, [this] {
-        if (!isNetworkUp || !synced) return;
+        if (!isNetworkUp() || !synced) return;
         SaveDataToCloud({});
         GameServicesController::instance->PostAllLeaderBoards();
     });

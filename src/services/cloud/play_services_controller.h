@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "core/utils/scene_utils.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "services/cloud/cloud_save.h"
@@ -30,7 +31,7 @@ public:
     void OnCloudWritten(bool success);
 
     ConnectionStatus connectionStatus = ConnectionStatus::NOT_CONNECTED;
-    bool isNetworkUp = true;
+    std::function<bool()> isNetworkUp = Utils::IsNetworkConnected;
     bool synchronizeWindowNeeded = false;
     bool synced = false;
     /// A transfer is under way; `loadedData` is the snapshot that it carries.

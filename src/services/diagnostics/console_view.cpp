@@ -42,8 +42,9 @@ void ConsoleView::OnCreate() {
     GameObject& panel = PlainWidgets::AddPanel(Object(), "Panel", _console.m_Skin).SpanWidth(1, 0, HEIGHT);
     panel.Add<Blocker>();
     if (_console.m_CanExportLogs) {
-        PlainWidgets::AddButton(panel, "ExportLogsButton", "Export Logs", [this] { _console.ExportLogs(); })
-            .Place(Anchor::BOTTOM_RIGHT, {-MARGIN, MARGIN}, {140, 40});
+        PlainWidgets::AddButton(panel, "ExportLogsButton", "Export Logs", [this] {
+            _console.ExportLogs();
+        }).Place(Anchor::BOTTOM_RIGHT, {-MARGIN, MARGIN}, {140, 40});
     }
 
     const Insets insets{MARGIN, MARGIN, MARGIN, _console.m_CanExportLogs ? FOOTER_HEIGHT : MARGIN};

@@ -13,11 +13,14 @@ constexpr size_t PURPOSE_COUNT = 11;
 
 constexpr const char* QUESTION =
     "May this game show you ads that are chosen with the help of your device's id and of how you play?\n\n"
-    "You can play the whole game either way. No consent or ad service is attached, so your answer stays on this device.";
+    "You can play the whole game either way. No consent or ad service is attached, so your answer stays on this "
+    "device.";
 
 }  // namespace
 
-void ConsentStandIn::UpdateInformation(const ConsentRequest&, Callback callback) { _AnswerNextFrame(std::move(callback)); }
+void ConsentStandIn::UpdateInformation(const ConsentRequest&, Callback callback) {
+    _AnswerNextFrame(std::move(callback));
+}
 void ConsentStandIn::LoadForm(Callback callback) { _AnswerNextFrame(std::move(callback)); }
 
 void ConsentStandIn::ShowForm(Callback callback) {

@@ -6,8 +6,8 @@
 
 namespace tarnholt {
 
-/// Plays a countdown card in place of each full-screen ad. A rewarded one pays when it has run out; skipping it forfeits
-/// the reward. With "adsAvailable" false in the settings, nothing ever loads.
+/// Plays a countdown card in place of each full-screen ad. A rewarded one pays when it has run out; skipping it
+/// forfeits the reward. With "adsAvailable" false in the settings, nothing ever loads.
 class MediationStandIn : public MediationService {
 public:
     static constexpr float VIDEO_SECONDS = 3;

@@ -1,5 +1,6 @@
 #include "services/stand_ins/stand_in_card.h"
 
+#include "core/localization/localization_controller.h"
 #include "engine/input/input.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
@@ -19,18 +20,19 @@ constexpr float FOOTER_HEIGHT = 68;
 constexpr float BUTTON_GAP = 10;
 constexpr float OPENING_TIME = 0.18f;
 
-void AddHeader(GameObject& panel, std::string title) {
-    Label& heading = AddLettering(panel, "Title", std::move(title), 25, Typeface::TITLE);
+void AddHeader(GameObject& panel, std::string_view title) {
+    Label& heading = AddLettering(panel, "Title", Localize(title), 25, Typeface::TITLE);
     heading.style.alignment = Anchor::LEFT;
     heading.Object().SpanWidth(1, -10, 42, MARGIN + 4, 130);
 
-    GameObject& tag = AddPanel(panel, "StandInTag", "ui/button_brass").Place(Anchor::TOP_RIGHT, {-MARGIN, -15}, {104, 32});
-    AddInk(tag, "Text", "STAND-IN", 15).Object().Stretch({0, 0, 0, 2});
+    GameObject& tag =
+        AddPanel(panel, "StandInTag", "ui/button_brass").Place(Anchor::TOP_RIGHT, {-MARGIN, -15}, {104, 32});
+    AddInk(tag, "Text", Localize("STAND-IN"), 15).Object().Stretch({0, 0, 0, 2});
 }
 
 }  // namespace
 
-StandInCard& StandInCard::Open(GameObject& parent, std::string name, std::string title, Vec2 size) {
+StandInCard& StandInCard::Open(GameObject& parent, std::string name, std::string_view title, Vec2 size) {
     return parent.Instantiate(std::move(name), [&](GameObject& root) -> StandInCard& {
         root.Add<Canvas>(SORTING_ORDER);
         GameObject& shade = root.AddChild("Shade").Stretch();
@@ -39,20 +41,20 @@ StandInCard& StandInCard::Open(GameObject& parent, std::string name, std::string
 
         auto& card = root.Add<StandInCard>();
         card._panel = &AddPanel(root, "Panel", "ui/panel_steel").Place(Anchor::CENTER, {}, size);
-        AddHeader(*card._panel, std::move(title));
+        AddHeader(*card._panel, title);
         card._body = &card._panel->AddChild("Body").Stretch({MARGIN, HEADER_HEIGHT, MARGIN, FOOTER_HEIGHT});
         return card;
     });
 }
 
-void StandInCard::SetText(std::string text) {
+void StandInCard::SetText(std::string_view text) {
     GameObject& paper = AddPanel(*_body, "Paper", "ui/panel_paper").Stretch();
-    Label& label = AddInk(paper, "Message", std::move(text), 16);
+    Label& label = AddInk(paper, "Message", Localize(text), 16);
     label.style.alignment = Anchor::LEFT;
     label.Object().Stretch({20, 12, 20, 12});
 }
 
-void StandInCard::AddButton(std::string name, std::string text, std::function<void()> call, bool isMain) {
+void StandInCard::AddButton(std::string name, std::string_view text, std::function<void()> call, bool isMain) {
     const auto press = [this, call = std::move(call)] {
         Close();
         if (call) call();
@@ -60,13 +62,13 @@ void StandInCard::AddButton(std::string name, std::string text, std::function<vo
     if (_buttonCount == 0) _onBack = press;
 
     const float x = -MARGIN - static_cast<float>(_buttonCount++) * (BUTTON_SIZE.x + BUTTON_GAP);
-    PlainWidgets::AddButton(*_panel, std::move(name), std::move(text), press,
+    PlainWidgets::AddButton(*_panel, std::move(name), Localize(text), press,
                             isMain ? "ui/button_green" : "ui/button_steel")
         .Place(Anchor::BOTTOM_RIGHT, {x, MARGIN}, BUTTON_SIZE);
 }
 
-void StandInCard::SetFootnote(std::string text) {
-    Label& note = AddLettering(*_panel, "Footnote", std::move(text), 14);
+void StandInCard::SetFootnote(std::string_view text) {
+    Label& note = AddLettering(*_panel, "Footnote", Localize(text), 14);
     note.style.alignment = Anchor::LEFT;
     note.style.wrap = true;
     note.Object().SpanWidth(0, MARGIN, BUTTON_SIZE.y, MARGIN + 4, MARGIN + BUTTON_SIZE.x + BUTTON_GAP);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -13,16 +14,16 @@ class StandInCard : public Component {
 public:
     static constexpr int SORTING_ORDER = 20000;
 
-    static StandInCard& Open(GameObject& parent, std::string name, std::string title, Vec2 size);
+    static StandInCard& Open(GameObject& parent, std::string name, std::string_view title, Vec2 size);
 
     /// The room between the title and the buttons.
     GameObject& Body() const { return *_body; }
     /// Fills the body with a sheet of paper that bears the text.
-    void SetText(std::string text);
+    void SetText(std::string_view text);
     /// Buttons line up from the right. Each closes the card and then calls; the back key presses the first.
-    void AddButton(std::string name, std::string text, std::function<void()> call, bool isMain = false);
+    void AddButton(std::string name, std::string_view text, std::function<void()> call, bool isMain = false);
     /// A short text to the left of the buttons.
-    void SetFootnote(std::string text);
+    void SetFootnote(std::string_view text);
     void Close();
 
 private:

@@ -1,5 +1,6 @@
 #include "services/stand_ins/store_front_stand_ins.h"
 
+#include "core/localization/localization_controller.h"
 #include "engine/platform/platform.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
@@ -20,7 +21,8 @@ void ReviewStandIn::RequestTicket(std::function<void(std::optional<Ticket>)> cal
 
 void ReviewStandIn::Launch(const Ticket&, std::function<void()> callback) {
     StandInCard& card = StandInCard::Open(Object(), "ReviewCard", "STORE REVIEW", {460, 230});
-    card.SetText("Thank you! This is where the store would ask for your review. No store is attached, so nothing is sent.");
+    card.SetText(
+        "Thank you! This is where the store would ask for your review. No store is attached, so nothing is sent.");
     card.AddButton("DoneButton", "Done", std::move(callback), true);
 }
 
@@ -34,7 +36,7 @@ Sequence ShareStandIn::_ShowNote() {
         root.Add<Canvas>(StandInCard::SORTING_ORDER);
         GameObject& paper = PlainWidgets::AddPanel(root, "Paper", "ui/panel_paper");
         paper.Place(Anchor::BOTTOM, {0, 14}, {400, 46});
-        PlainWidgets::AddInk(paper, "Message", "Copied to the clipboard. Paste it to a friend!", 16);
+        PlainWidgets::AddInk(paper, "Message", Localize("Copied to the clipboard. Paste it to a friend!"), 16);
     });
     co_await RealSeconds(NOTE_SECONDS);
     TweenAlpha(*this, note, 0, {.duration = NOTE_FADE_SECONDS, .clock = Clock::REAL});

@@ -5,6 +5,7 @@
 #include "core/store/local_store.h"
 #include "core/utils/item_rules.h"
 #include "engine/ui/layout.h"
+#include "services/ads/mediation_controller.h"
 #include "ui/army/deck_unit_item_ctrl.h"
 #include "ui/army/slot_item_ctrl.h"
 #include "ui/army/unit_cards.h"
@@ -22,6 +23,7 @@ void DeckWindowCtrl::SetOptions(WindowOptions newOptions) {
     instance = this;
     _slotCount = Items::instance->troopsSlots;
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
+    MediationController::instance->HideBannerAd();
     if (const auto* deck = OptionsAs<DeckWindowOptions>()) {
         _selectedMission = deck->mission;
         _selectedLocationType = deck->locationType;

@@ -4,6 +4,7 @@
 #include "battle/tutorial/tutorial_controller.h"
 #include "core/definitions/items.h"
 #include "core/store/local_store.h"
+#include "services/ads/mediation_controller.h"
 #include "ui/army/deck_contents_ctrl.h"
 #include "ui/army/units_stats_component_ctrl.h"
 #include "ui/campaign/campaign_lobby_window_ctrl.h"
@@ -22,6 +23,7 @@ constexpr float ARROW_FROM_THE_LEFT = 90;
 
 void TroopsWindowCtrl::SetOptions(WindowOptions newOptions) {
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
+    MediationController::instance->HideBannerAd();
     isMiniWindow = false;
     if (const auto* troops = OptionsAs<TroopsWindowOptions>()) {
         _selectedItemId = troops->selectedItemId;

@@ -3,6 +3,7 @@
 #include "battle/controller/scene_controller.h"
 #include "core/sound/sound_controller.h"
 #include "core/utils/scene_utils.h"
+#include "services/ads/ad_controller.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/shop/shop_window_ctrl.h"
@@ -41,6 +42,7 @@ void PauseWindowCtrl::OnClickMenuButton() {
     UIController::instance->ShowMainMenuWindow();
     SceneController::instance->UnloadMission();
     Close();
+    AdController::instance->ShowNonRewardAd("Menu Button");
 }
 
 void PauseWindowCtrl::OnClickRetryButton() {
@@ -48,6 +50,7 @@ void PauseWindowCtrl::OnClickRetryButton() {
     SceneController::instance->Pause(false);
     SceneController::instance->RestartMission();
     Close();
+    AdController::instance->ShowNonRewardAd("Retry Button");
 }
 
 }  // namespace tarnholt

@@ -7,6 +7,7 @@
 #include "core/utils/scene_utils.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_controller.h"
+#include "services/ads/mediation_controller.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/reward_row.h"
 #include "ui/framework/ui_controller.h"
@@ -31,6 +32,12 @@ void ResultWindowCtrl::SetOptions(WindowOptions newOptions) {
     _ShowOutcome();
     _ShowButtons();
     _ShowRewards();
+    MediationController::instance->ShowBannerAd("Result Window");
+}
+
+void ResultWindowCtrl::Close() {
+    MediationController::instance->HideBannerAd();
+    ClosableWindowCtrl::Close();
 }
 
 void ResultWindowCtrl::_ShowOutcome() {
@@ -86,6 +93,7 @@ void ResultWindowCtrl::OnClickOKButton() {
     battle.UnloadMission();
     if (leadsIntoNext) battle.LoadCampaign(FIRST_MISSION + 1);
     Close();
+    AdController::instance->ShowNonRewardAd("OK Button");
 }
 
 void ResultWindowCtrl::_OpenNextScreen(int mission) const {
@@ -106,6 +114,7 @@ void ResultWindowCtrl::OnClickRetryButton() {
     if (!Campaign::PayFuel()) return;
     SceneController::instance->RestartMission();
     Close();
+    AdController::instance->ShowNonRewardAd("Retry Button");
 }
 
 void ResultWindowCtrl::OnClickUpgradeButton() {

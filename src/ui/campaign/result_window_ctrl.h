@@ -46,6 +46,7 @@ public:
     Color defeatColor = Color::Hex(0xd9dde0);
 
     void SetOptions(WindowOptions newOptions) override;
+    void Close() override;
 
     void OnClickOKButton();
     void OnClickRetryButton();

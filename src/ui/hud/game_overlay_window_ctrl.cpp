@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "services/ads/ad_controller.h"
+#include "services/ads/mediation_controller.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/booster_pack_item_button_ctrl.h"
 #include "ui/hud/boss_health_component_ctrl.h"
@@ -36,6 +37,7 @@ void GameOverlayWindowCtrl::OnCreate() {
 
 void GameOverlayWindowCtrl::SetOptions(WindowOptions newOptions) {
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
+    MediationController::instance->HideBannerAd();
     _SetUpVersus();
     LoadItemButtons();
     LoadBoosterPackButtons();
@@ -114,6 +116,7 @@ void GameOverlayWindowCtrl::_LeaveGame() {
     SceneController::instance->UnloadMission();
     SceneController::instance->Versus().DestroyQuickGame();
     Close();
+    AdController::instance->ShowNonRewardAd("Exit Game");
 }
 
 void GameOverlayWindowCtrl::OnClickFinishButton() {

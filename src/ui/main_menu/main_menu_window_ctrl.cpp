@@ -73,6 +73,7 @@ void MainMenuWindowCtrl::OnCreate() {
 void MainMenuWindowCtrl::SetOptions(WindowOptions newOptions) {
     instance = this;
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
+    MediationController::instance->HideBannerAd();
     SoundController::instance->PlayBGMIfNotExists();
     Refresh();
     MissionsButton->SetActive(true);
@@ -164,23 +165,50 @@ void MainMenuWindowCtrl::_StopPointing() {
     DefaultButtonCtrl::EnableAllButtons();
 }
 
-void MainMenuWindowCtrl::OnClickMissionsButton() { Close(); UIController::instance->ShowMissionsWindow(); }
+void MainMenuWindowCtrl::OnClickMissionsButton() {
+    Close();
+    UIController::instance->ShowMissionsWindow();
+}
 
-void MainMenuWindowCtrl::OnClickLocationsButton() { Close(); UIController::instance->ShowLocationsWindow(); }
+void MainMenuWindowCtrl::OnClickLocationsButton() {
+    Close();
+    UIController::instance->ShowLocationsWindow();
+}
 
-void MainMenuWindowCtrl::OnClickMultiplayerButton() { Close(); UIController::instance->ShowMultiplayerWindow(); }
+void MainMenuWindowCtrl::OnClickMultiplayerButton() {
+    Close();
+    UIController::instance->ShowMultiplayerWindow();
+}
 
-void MainMenuWindowCtrl::OnClickProfilePanel() { Close(); UIController::instance->ShowProfileWindow(); }
+void MainMenuWindowCtrl::OnClickProfilePanel() {
+    Close();
+    UIController::instance->ShowProfileWindow();
+}
 
-void MainMenuWindowCtrl::OnClickShopButton() { Close(); UIController::instance->ShowShopWindow(-1, "main_menu"); }
+void MainMenuWindowCtrl::OnClickShopButton() {
+    Close();
+    UIController::instance->ShowShopWindow(-1, "main_menu");
+}
 
-void MainMenuWindowCtrl::OnClickSpinWheelButton() { Close(); UIController::instance->ShowSpinWheelWindow(Data::SpinWheelIDs::LUCKY_SPIN); }
+void MainMenuWindowCtrl::OnClickSpinWheelButton() {
+    Close();
+    UIController::instance->ShowSpinWheelWindow(Data::SpinWheelIDs::LUCKY_SPIN);
+}
 
-void MainMenuWindowCtrl::OnClickTroopsButton() { Close(); UIController::instance->ShowTroopsWindow(""); }
+void MainMenuWindowCtrl::OnClickTroopsButton() {
+    Close();
+    UIController::instance->ShowTroopsWindow("");
+}
 
-void MainMenuWindowCtrl::OnClickTruckButton() { Close(); UIController::instance->ShowTruckWindow(); }
+void MainMenuWindowCtrl::OnClickTruckButton() {
+    Close();
+    UIController::instance->ShowTruckWindow();
+}
 
-void MainMenuWindowCtrl::OnClickDailyRewardsButton() { Close(); UIController::instance->ShowDailyRewardsWindow(); }
+void MainMenuWindowCtrl::OnClickDailyRewardsButton() {
+    Close();
+    UIController::instance->ShowDailyRewardsWindow();
+}
 
 void MainMenuWindowCtrl::OnClickSettingsButton() {
     if (__Config::IsDevelopment()) return MediationController::instance->ShowDebugSuite();
@@ -213,7 +241,9 @@ void MainMenuWindowCtrl::OnClickGPGLoginButton() {
     AnalyticsController::Track("tap_gpg_login_button");
 }
 
-void MainMenuWindowCtrl::OnClickLeaderboardButton() { GameServicesController::instance->ShowLeaderboardUI("Highest XP"); }
+void MainMenuWindowCtrl::OnClickLeaderboardButton() {
+    GameServicesController::instance->ShowLeaderboardUI("Highest XP");
+}
 
 void MainMenuWindowCtrl::OnClickAdButton() {
     AdController::instance->ShowRewardAd([] { Log::Info("Ad Show Success"); }, "Ad Button");

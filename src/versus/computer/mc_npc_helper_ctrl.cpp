@@ -9,7 +9,23 @@
 namespace tarnholt {
 namespace {
 
-constexpr std::string_view NAMES[] = {"uneasinessnet","tacitdifference","wrathbatter","dropletbriefcase","pioneerevil","kneepadsdarcy","orbitcrewmate","machineoverhead","writhepage","exclusiveeasington","winterblog","camrosekool","harmonicascheme","citricwizard","answeruncross","raspingtrainer","follicleskid","thinchanged","anxietyarnold","stubbedtwister","supplysubsidize","woolyengland","missionblossom","coshefty","skitclay","skiingbestow","tigeradvance","erasercheck","zitdose","mensglaze","identicalgreasily","zoeypathetic","lobblyangina","wossprune","mustardtirade","hexapodhill","compostexile","fetalsalami","drolsayfertile","unhealthyfootnote","draftpetrified","unwatchedisraeli","maintainrichard","helixchallenge","bunionwashing","bankeroverfill","handclaspwhatever","patterndoughy","asymmetricsurcharge"};
+constexpr std::string_view NAMES[] = {"uneasinessnet",      "tacitdifference",   "wrathbatter",
+                                      "dropletbriefcase",   "pioneerevil",       "kneepadsdarcy",
+                                      "orbitcrewmate",      "machineoverhead",   "writhepage",
+                                      "exclusiveeasington", "winterblog",        "camrosekool",
+                                      "harmonicascheme",    "citricwizard",      "answeruncross",
+                                      "raspingtrainer",     "follicleskid",      "thinchanged",
+                                      "anxietyarnold",      "stubbedtwister",    "supplysubsidize",
+                                      "woolyengland",       "missionblossom",    "coshefty",
+                                      "skitclay",           "skiingbestow",      "tigeradvance",
+                                      "erasercheck",        "zitdose",           "mensglaze",
+                                      "identicalgreasily",  "zoeypathetic",      "lobblyangina",
+                                      "wossprune",          "mustardtirade",     "hexapodhill",
+                                      "compostexile",       "fetalsalami",       "drolsayfertile",
+                                      "unhealthyfootnote",  "draftpetrified",    "unwatchedisraeli",
+                                      "maintainrichard",    "helixchallenge",    "bunionwashing",
+                                      "bankeroverfill",     "handclaspwhatever", "patterndoughy",
+                                      "asymmetricsurcharge"};
 
 /// In whole seconds.
 constexpr int SHORTEST_WAIT = 3;

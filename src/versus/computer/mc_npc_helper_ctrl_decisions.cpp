@@ -21,7 +21,8 @@ struct MC_NPCHelperCtrl::StrikeRule {
 namespace {
 
 constexpr int ADVANCE = MC_NPCHelperCtrl::ADVANCE_TRENCH;
-constexpr int _itemIDs[] = {SOLDIER, OFFICER, FLAMETHROWER, SNIPER, MACHINEGUNGUY, USER_ARTILLERY, AIRCRAFT, GAS, ADVANCE, ADVANCE, ADVANCE};
+constexpr int _itemIDs[] = {SOLDIER,  OFFICER, FLAMETHROWER, SNIPER,  MACHINEGUNGUY, USER_ARTILLERY,
+                            AIRCRAFT, GAS,     ADVANCE,      ADVANCE, ADVANCE};
 
 constexpr float OPENING_WAIT = 2;
 constexpr float DECISION_PERIOD = 0.5f;

@@ -28,8 +28,12 @@ void RunOnBattleController(Sequence sequence) {
 
 }  // namespace
 
-void LocalServerObjectCtrl::OnDestroy() { RunOnBattleController(SayFarewell(Protocol::Action::SERVER_DISCONNECTED, true)); }
+void LocalServerObjectCtrl::OnDestroy() {
+    RunOnBattleController(SayFarewell(Protocol::Action::SERVER_DISCONNECTED, true));
+}
 
-void LocalClientObjectCtrl::OnDestroy() { RunOnBattleController(SayFarewell(Protocol::Action::CLIENT_DISCONNECTED, false)); }
+void LocalClientObjectCtrl::OnDestroy() {
+    RunOnBattleController(SayFarewell(Protocol::Action::CLIENT_DISCONNECTED, false));
+}
 
 }  // namespace tarnholt

@@ -46,7 +46,8 @@ void MultiplayerController::EmitUnitKilled(const std::string& instanceId) {
 
 void MultiplayerController::EmitOpenTrenchUnit(const std::string& instanceId, int trenchIndex) {
     const Json payload = Json::Object({{"trenchIndex", trenchIndex}});
-    if (auto* helper = StageHelper()) helper->EmitRoomActionForUnitEvents(instanceId, RoomAction::OPEN_TRENCH_UNIT, payload);
+    if (auto* helper = StageHelper())
+        helper->EmitRoomActionForUnitEvents(instanceId, RoomAction::OPEN_TRENCH_UNIT, payload);
 }
 
 void MultiplayerController::EmitUseMask() {

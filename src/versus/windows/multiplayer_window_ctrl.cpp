@@ -12,7 +12,8 @@ void MultiplayerWindowCtrl::SetOptions(WindowOptions newOptions) {
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
     const bool offersMatch = __Config::IsDevelopment();
     NPCButton->SetActive(offersMatch);
-    Utils::ChangeText(StatusText, offersMatch ? "A rival commander joins the enemy with reserves of his own. Break through his line before he breaks yours."
+    Utils::ChangeText(StatusText, offersMatch ? "A rival commander joins the enemy with reserves of his own. Break "
+                                                "through his line before he breaks yours."
                                               : "No matches are open at present.");
     UserComponent->SetUser(Data::UserData({}, LocalStore::instance->nickname()));
     OpponentComponent->SetUser({});

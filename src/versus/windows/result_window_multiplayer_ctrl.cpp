@@ -49,7 +49,8 @@ void ResultWindowMultiplayerCtrl::OnClickMainMenuButton() {
 
 void ResultWindowMultiplayerCtrl::OnClickTryAgainButton() {
     MultiplayerController& match = *MultiplayerController::instance;
-    if (!match.opponentConnected) return UIController::instance->ShowMessageWindow("Opponent disconnected!", MESSAGE_TIME);
+    if (!match.opponentConnected)
+        return UIController::instance->ShowMessageWindow("Opponent disconnected!", MESSAGE_TIME);
     match.EmitEvent(Protocol::Action::RESTART_GAME);
     match.RestartGame();
 }

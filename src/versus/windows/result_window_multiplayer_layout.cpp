@@ -36,9 +36,14 @@ ResultWindowMultiplayerCtrl& ResultWindowMultiplayerCtrl::Build(GameObject& root
 
     GameObject& buttons = AddRow(dialog.body, "Buttons", BottomBand(2, 52), 2 * MARGIN);
     const Spot button = Sized(220, 52);
-    AddButton(buttons, "MainMenuButton", button, "MAIN MENU", Finish::STEEL, "icons/home").OnClick(window, &Window::OnClickMainMenuButton);
-    window.TryAgainButton = &AddButton(buttons, "TryAgainButton", button, "TRY AGAIN", Finish::GREEN, "icons/retry").OnClick(window, &Window::OnClickTryAgainButton).Object();
-    window.X3Panel = &AddButton(buttons, "X3Panel", button, "COINS x3", Finish::GREEN, "icons/video").OnClick(window, &Window::OnClickCoinsPanel).Object();
+    AddButton(buttons, "MainMenuButton", button, "MAIN MENU", Finish::STEEL, "icons/home")
+        .OnClick(window, &Window::OnClickMainMenuButton);
+    window.TryAgainButton = &AddButton(buttons, "TryAgainButton", button, "TRY AGAIN", Finish::GREEN, "icons/retry")
+                                 .OnClick(window, &Window::OnClickTryAgainButton)
+                                 .Object();
+    window.X3Panel = &AddButton(buttons, "X3Panel", button, "COINS x3", Finish::GREEN, "icons/video")
+                          .OnClick(window, &Window::OnClickCoinsPanel)
+                          .Object();
     return window;
 }
 

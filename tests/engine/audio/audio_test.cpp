@@ -71,9 +71,9 @@ TEST(AudioSource, AnswersAlikeWithAndWithoutASoundCard) {
         source.SetClip(device.GetClip("beep"));
         source.Play();
         EXPECT_TRUE(isPlayingAfter(0.6f));
-        source.Pause();
-        EXPECT_FALSE(isPlayingAfter(5));
-        source.Play();
+        device.SetSuspended(true);
+        EXPECT_TRUE(isPlayingAfter(5));
+        device.SetSuspended(false);
         EXPECT_TRUE(isPlayingAfter(0.3f));
         EXPECT_FALSE(isPlayingAfter(0.2f));
         source.SetLoop(true);

@@ -65,7 +65,7 @@ TEST_F(HttpClientTest, RefusesUnsafeRequestsWithoutSendingThem) {
     EXPECT_TRUE(server.Requests().empty());
 }
 
-TEST_F(HttpClientTest, FollowsRedirectsOnlyWithinTheOrigin) {
+TEST_F(HttpClientTest, OnlyABareRequestFollowsARedirectOutOfItsOrigin) {
     LoopbackServer stranger;
     server.Serve("/new", {"here"});
     server.Serve("/old", {"moved", 302, {{"Location", "/new"}}});
@@ -75,7 +75,22 @@ TEST_F(HttpClientTest, FollowsRedirectsOnlyWithinTheOrigin) {
     EXPECT_EQ(Fetch({.address = server.Address("/old")}).body, "here");
     EXPECT_EQ(Fetch({.address = server.Address("/loop")}).status, 302);
     EXPECT_EQ(Fetch({.address = server.Address("/away"), .headers = {{"x-auth", "secret"}}}).status, 307);
+    EXPECT_EQ(Fetch({.method = HttpRequest::Method::POST, .address = server.Address("/away")}).status, 307);
     EXPECT_TRUE(stranger.Requests().empty());
+
+    stranger.Serve("/", {"elsewhere"});
+    EXPECT_EQ(Fetch({.address = server.Address("/away")}).body, "elsewhere");
+}
+
+TEST_F(HttpClientTest, HttpsNeedsATrustedCertificateAndIsNeverLeftForHttp) {
+    LoopbackServer secure(LoopbackServer::Scheme::HTTPS);
+    secure.Serve("/down", {"", 302, {{"Location", server.Address("/")}}});
+    EXPECT_EQ(Fetch({.address = secure.Address("/down")}).result, FAILED);
+    EXPECT_TRUE(secure.Requests().empty());
+
+    client.trustedCertificates = secure.Certificate();
+    EXPECT_EQ(Fetch({.address = secure.Address("/down")}).status, 302);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(HttpClientTest, ARequestEndsWithItsOwner) {

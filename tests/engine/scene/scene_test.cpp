@@ -110,9 +110,10 @@ TEST_F(SceneTest, RecyclingEndsHandlesSubscriptionsAndSequences) {
 TEST_F(SceneTest, ASignalMayBeChangedOrDestroyedWhileItIsRaised) {
     auto signal = std::make_unique<Signal<>>();
     Tracked listener;
-    Connection second{};
-    signal->ConnectOnce(&listener, [&] {
+    Connection first{}, second{};
+    first = signal->Connect(&listener, [&] {
         events.push_back("first");
+        signal->Disconnect(first);
         signal->Disconnect(second);
         signal->Connect(&listener, [&] { signal.reset(); });
         signal->Connect(&listener, [&] { events.push_back("after the end"); });

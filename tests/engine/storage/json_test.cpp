@@ -29,7 +29,7 @@ TEST(Json, LenientReadsFallBackAndSaturate) {
     EXPECT_EQ(node["n"]["deeper"][0].AsString("none"), "none");
     EXPECT_EQ(node["huge"].AsFloat(), FLT_MAX);
     EXPECT_EQ(node["huge"].AsInt(), INT_MAX);
-    EXPECT_EQ(node["wide"].AsInt64(), INT64_MAX);
+    EXPECT_EQ(node["wide"].AsInt(), INT_MAX);
 }
 
 TEST(Json, ErrorsSayWhere) {
