@@ -50,7 +50,7 @@ Sequence SpriteSheetComposer::_BakeClip(const RigClip* clip, SpriteGroup* group)
 void SpriteSheetComposer::_RecordPoints(std::vector<float>& parameters) const {
     const Rig& rig = Figure->GetRig();
     const auto record = [&](std::string_view point) {
-        const Vec2 pixel = RenderCameraCtrl::instance->ToFrame(Figure->BonePosition(rig.FindPoint(point)));
+        const Vec2 pixel = Rendercamera->ToFrame(Figure->BonePosition(rig.FindPoint(point)));
         parameters.insert(parameters.end(), {pixel.x, pixel.y});
     };
     record(FigurePoint::MASK);
@@ -61,10 +61,10 @@ void SpriteSheetComposer::_RecordPoints(std::vector<float>& parameters) const {
 
 void BakeFigure(const std::string& figure, bool enemy, const BakeOptions& options) {
     GameObject& scene = Engine::instance->Root().AddChild("Bake", false);
-    RenderCameraCtrl::AddTo(scene.AddChild("RenderCamera"));
     GameObject& model = scene.AddChild(SpriteSheet::NameOf(figure, ARMIES[enemy])).MoveTo({0, -FIGURE_GROUND_DEPTH});
 
     auto& composer = scene.Add<SpriteSheetComposer>();
+    composer.Rendercamera = &RenderCameraCtrl::AddTo(scene.AddChild("RenderCamera"));
     composer.Figure = &AddFigureArmature(model, figure, enemy);
     composer.animations = options.animations;
     composer.framesCount = options.framesCount;

@@ -9,6 +9,7 @@
 namespace tarnholt {
 
 class Armature;
+class RenderCameraCtrl;
 struct RigClip;
 struct SpriteGroup;
 
@@ -16,6 +17,8 @@ struct SpriteGroup;
 /// It starts when it is created, and throws a ContentError when the figure has none of the animations.
 class SpriteSheetComposer : public Component {
 public:
+    /// Projects the figure's points into a frame.
+    RenderCameraCtrl* Rendercamera = nullptr;
     Armature* Figure = nullptr;
     /// Those that the figure does not have are skipped.
     std::vector<std::string> animations;

@@ -55,15 +55,23 @@ void AIController::InitForDecision() {
 float AIController::_WeighOpponent() {
     float strength = 0;
     float count = 0;
-    Opponent sum;
+    opponentCenter = opponentRange = opponentSpeed = 0;
     for (const SceneItemBaseCtrl* unit : SceneController::instance->userUnitsPooler.LiveUnits()) {
         const Item& item = *unit->itemData;
         if (!IsFootUnit(item) || unit->currentPositionX < ourFrontUnitPosition - optimalDecisionDistance) continue;
         strength += StrengthOf(*unit);
-        sum = {sum.center + unit->currentPositionX, sum.range + item.attackRange, sum.speed + item.speed};
+        opponentCenter += unit->currentPositionX;
+        opponentRange += item.attackRange;
+        opponentSpeed += item.speed;
         ++count;
     }
-    _opponent = count > 0 ? Opponent{sum.center / count, sum.range / count, sum.speed / count} : Opponent{NOWHERE};
+    if (count == 0) {
+        opponentCenter = NOWHERE;
+        return 0;
+    }
+    opponentCenter /= count;
+    opponentRange /= count;
+    opponentSpeed /= count;
     return strength;
 }
 

@@ -129,10 +129,10 @@ bool AIController::_Pay(const Item& item) {
 
 float AIController::_GetDropX(int itemId) const {
     switch (itemId) {
-        case Data::SceneItemIDs::GAS: return _opponent.center + GAS_OFFSET;
-        case Data::SceneItemIDs::PARATROOPER: return _opponent.center + PARATROOPER_OFFSET;
+        case Data::SceneItemIDs::GAS: return opponentCenter + GAS_OFFSET;
+        case Data::SceneItemIDs::PARATROOPER: return opponentCenter + PARATROOPER_OFFSET;
         case Data::SceneItemIDs::GRANADE: return opponentFrontUnitPosition;
-        default: return _opponent.center;
+        default: return opponentCenter;
     }
 }
 

@@ -57,13 +57,6 @@ private:
         bool IsOverused(int itemId) const;
     };
 
-    /// The player's units near the front, on average.
-    struct Opponent {
-        float center = 0;
-        float range = 0;
-        float speed = 0;
-    };
-
     void OnCreate() override { instance = this; }
 
     void _StartTimers();
@@ -98,7 +91,10 @@ private:
 
     /// The player's strength near the front, less the AI's.
     float neededStrength = 0;
-    Opponent _opponent;
+    /// The player's units near the front, on average.
+    float opponentCenter = 0;
+    float opponentRange = 0;
+    float opponentSpeed = 0;
     float ourFrontUnitPosition = 0;
     float opponentFrontUnitPosition = 0;
 };

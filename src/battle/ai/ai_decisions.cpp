@@ -58,9 +58,9 @@ void AIController::MakeDecisionForCourage() {
 
 /// Saves up when the courage that comes in before the player's units arrive would buy something else.
 void AIController::_ConsiderSaving(const Item& choice) {
-    if (neededStrength <= static_cast<float>(choice.cost.cost) || _opponent.speed <= 0) return;
+    if (neededStrength <= static_cast<float>(choice.cost.cost) || opponentSpeed <= 0) return;
     const Data::ResourceItemData& courage = Resource(COURAGE);
-    const float timeLeft = (ourFrontUnitPosition - _opponent.center - _opponent.range) / _opponent.speed + 1;
+    const float timeLeft = (ourFrontUnitPosition - opponentCenter - opponentRange) / opponentSpeed + 1;
     if (timeLeft <= 0 || courage.productionTime <= 0) return;
 
     // A sum beyond the purse's maximum would never be reached.
@@ -114,9 +114,8 @@ const AIController::Item* AIController::_GetDearestItem(int costType, int budget
 const AIController::Item* AIController::GetAvailableCourageItemByCost(int budget) const {
     if (currentState != State::ATTACK) return _GetDearestItem(COURAGE, budget);
     // To attack, it wants the most health that the budget would buy.
-    return _GetBestItem(COURAGE, [budget](const Item& item) {
-        return SaturatingMultiply(item.healthPoints, budget / item.cost.cost);
-    });
+    return _GetBestItem(
+        COURAGE, [budget](const Item& item) { return SaturatingMultiply(item.healthPoints, budget / item.cost.cost); });
 }
 
 const AIController::Item* AIController::GetAvailableRageItemByCost(int budget) const {

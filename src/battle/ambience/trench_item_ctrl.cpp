@@ -6,6 +6,7 @@
 #include "battle/ambience/stage_item_bg_prefab_ctrl.h"
 #include "battle/controller/scene_controller.h"
 #include "battle/draw_order.h"
+#include "battle/figures/figure_armature.h"
 #include "engine/render/sprite_renderer.h"
 
 namespace tarnholt {
@@ -27,8 +28,6 @@ constexpr RoadblockPiece ROADBLOCK[] = {
     {"scenery/roadblock_sandbags", -0.04f, -0.12f},
     {"scenery/roadblock_barrier", -0.13f, -0.43f},
 };
-/// A boss stage's path does not dip at its trench points, so the ground lies as far below them as below a unit.
-constexpr float GROUND_DROP = 0.325f;
 
 void AddPiece(GameObject& container, std::string_view sprite, Vec2 at, float offset) {
     GameObject& piece = container.AddChild("Piece");
@@ -48,7 +47,9 @@ GameObject& AddTrench(GameObject& root) {
 
 GameObject& AddRoadblock(GameObject& root) {
     GameObject& roadblock = root.AddChild("RoadblockContainer");
-    for (const auto& [sprite, x, offset] : ROADBLOCK) AddPiece(roadblock, sprite, {x, offset - GROUND_DROP}, offset);
+    // A boss stage's path does not dip at its trench points, so the ground lies as far below them as below a unit.
+    for (const auto& [sprite, x, offset] : ROADBLOCK)
+        AddPiece(roadblock, sprite, {x, offset - FIGURE_GROUND_DEPTH}, offset);
     return roadblock;
 }
 

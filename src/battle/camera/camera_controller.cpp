@@ -13,8 +13,6 @@ namespace tarnholt {
 
 namespace {
 
-/// A finger can pull an end of the stage this many pixels into view.
-constexpr float CLAMP_PADDING = 100;
 /// World units a second at which an end glides out of view again, and at which it does so as the battle opens.
 constexpr float CLAMP_SPEED = 10;
 constexpr float OPENING_SPEED = 1;
@@ -45,7 +43,7 @@ void CameraController::OnMissionLoaded() {
     _clampSpeed = OPENING_SPEED;
     _panVelocity = 0;
     _outOfLeftBoundary = true;
-    MainCamera->Object().position.x = CameraClampLeft + _HalfWidth() - CLAMP_PADDING * _UnitsPerPixel();
+    MainCamera->Object().position.x = CameraClampLeft + _HalfWidth() - _cameraClampPadding * _UnitsPerPixel();
     OnUpdateScenePan.Raise();
 }
 
@@ -93,7 +91,7 @@ void CameraController::_ClampCamera() {
 
 /// Moves the camera away from an end that is `depth` inside the view. Answers whether it was beyond the padding.
 bool CameraController::_HoldBackEnd(float depth, float direction) {
-    const float excess = std::max(0.f, depth - CLAMP_PADDING * _UnitsPerPixel());
+    const float excess = std::max(0.f, depth - _cameraClampPadding * _UnitsPerPixel());
     const float glide = _isPanningScene ? 0 : std::min(Time::Delta() * _clampSpeed, depth - excess + GLIDE_OVERSHOOT);
     MainCamera->Object().position.x += (excess + glide) * direction;
     if (excess > 0 || !_isPanningScene) _panVelocity = 0;
@@ -109,21 +107,21 @@ float CameraController::_HalfWidth() const {
 }
 
 void CameraController::ShakeCamera(float amount, float duration) {
-    _shakeAmount = amount;
-    _shakeDuration = duration;
+    shakeAmount = amount;
+    shakeDuration = duration;
     isShaking = true;
     if (!_shakeSequence.IsRunning()) _shakeSequence = StartSequence(_Shake());
 }
 
 Sequence CameraController::_Shake() {
-    while (isShaking && _shakeDuration > SHORTEST_SHAKE) {
+    while (isShaking && shakeDuration > SHORTEST_SHAKE) {
         // A paused game would otherwise tremble for as long as the pause lasts.
         if (Time::Delta() > 0) {
             Random& random = Random::Cosmetic();
             const Vec2 direction = DirectionOf(random.Float(0, 360));
-            Object().MoveTo(direction * (_shakeAmount * random.Value()));
+            Object().MoveTo(direction * (shakeAmount * random.Value()));
         }
-        _shakeDuration -= Time::Delta();
+        shakeDuration -= Time::Delta();
         co_await NextFrame();
     }
     _EndShake();

@@ -38,6 +38,9 @@ public:
     bool IsUsingUI() const;
 
 private:
+    /// A finger can pull an end of the stage this many pixels into view.
+    static constexpr float _cameraClampPadding = 100;
+
     void OnCreate() override;
     void Update() override;
 
@@ -68,8 +71,8 @@ private:
     bool _outOfLeftBoundary = false;
     bool _outOfRightBoundary = false;
 
-    float _shakeAmount = 0;
-    float _shakeDuration = 0;
+    float shakeAmount = 0;
+    float shakeDuration = 0;
     Routine _shakeSequence;
 };
 

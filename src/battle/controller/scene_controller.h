@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/controller/artillery_mode.h"
 #include "battle/pools/scene_item_pooler.h"
 #include "battle/ports/attachment.h"
 #include "battle/ports/battle_hud.h"
@@ -203,6 +204,7 @@ public:
     SceneItemPooler userUnitsPooler;
     SceneItemPooler enemyUnitsPooler;
     Handle<SceneItemBaseCtrl> lastDroppedUnit;
+    ArtilleryMode artilleryMode;
     /// A unit's button has deployed that item.
     Signal<int> OnUnitDroppedEvent;
     /// The player has ordered that trench forward.

@@ -112,6 +112,7 @@ void SceneController::_ResetBattle() {
     _ResetPools();
     _ResetGas();
     _ResetBoosters();
+    artilleryMode.Stop();
     UpdateSniperPresence();
     ReadyDragAndDropUnit(NO_ITEM);
     lastDroppedUnit = nullptr;

@@ -50,6 +50,8 @@ void SceneItemSpriteCtrl::Play(std::string_view name, int playTimes) {
     if (set) renderPlane->Play(*set, playTimes);
 }
 
+void SceneItemSpriteCtrl::SetFrame(int frame) { renderPlane->SetFrame(frame); }
+
 void SceneItemSpriteCtrl::WearMask(bool on) { renderPlane->showsMask = on; }
 
 void SceneItemSpriteCtrl::SetSortingOrder(int order) { Object().position.z = DepthOfOrder(order); }

@@ -37,6 +37,8 @@ public:
 
     /// 0 times repeats; otherwise the last frame stays. Asking for the playing animation changes nothing.
     void Play(std::string_view name, int playTimes);
+    /// -1 restarts the animation.
+    void SetFrame(int frame);
     void WearMask(bool on);
     void SetSortingOrder(int order);
     void SetColor(Color color);

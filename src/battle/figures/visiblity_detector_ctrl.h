@@ -15,8 +15,6 @@ public:
     SceneItemBaseCtrl* parent;
     bool isLeft;
 
-    void OnBecameVisible() { _SetEdgeVisible(true); }
-    void OnBecameInvisible() { _SetEdgeVisible(false); }
     void Refresh();
 
 private:

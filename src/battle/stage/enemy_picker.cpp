@@ -32,7 +32,7 @@ bool EnemyPicker::IsSpecialItem(int itemId) {
     return itemId == GAS || itemId == AIRCRAFT || itemId == GRANADE || itemId == PARATROOPER;
 }
 
-int EnemyPicker::GetUsableAttackUnitId() {
+int EnemyPicker::_GetUsableAttackUnitId() {
     Candidates candidates = GetUnlockedNPCUnits();
     std::erase_if(candidates, [](const Data::SceneItemData* item) { return WeightOf(item) <= 0; });
     while (!candidates.empty()) {

@@ -18,7 +18,7 @@ public:
     static bool IsSpecialItem(int itemId);
 
     /// NONE when no kind is usable now.
-    int GetUsableAttackUnitId();
+    int _GetUsableAttackUnitId();
 
 private:
     bool _IsUsable(const Data::SceneItemData& item);

@@ -1,8 +1,8 @@
 #include "battle/stage/stage_item_base_ctrl.h"
 
+#include "battle/ambience/scenery.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/controller/scene_controller.h"
-#include "battle/ambience/scenery.h"
 #include "battle/tutorial/tutorial_controller.h"
 #include "core/config.h"
 #include "engine/input/input.h"
@@ -11,8 +11,6 @@ namespace tarnholt {
 
 namespace {
 
-/// A boss stage has its trench points in threes: the player's post, a roadblock and the enemy's post.
-constexpr int POINTS_PER_ROADBLOCK = 3;
 constexpr int DEVELOPER_BOSS = 554;
 
 }  // namespace
@@ -38,14 +36,15 @@ void StageItemBaseCtrl::Init() {
     CreateStationaryEnemyItems();
 }
 
-void StageItemBaseCtrl::InitMultiplayer(const std::string& room, const Data::UserData& user, const Data::UserData& opponent) {
+void StageItemBaseCtrl::InitMultiplayer(const std::string& room, const Data::UserData& user,
+                                        const Data::UserData& opponent) {
     MultiplayerHelper = SceneController::instance->Versus().AddStageHelper(Object(), room, user, opponent);
 }
 
 void StageItemBaseCtrl::_CreateTrenchProps() {
     const SceneController& battle = *SceneController::instance;
     for (int i = 0; i < TrenchCount(); ++i) {
-        const bool isRoadblock = battle.IsBossFight() && i % POINTS_PER_ROADBLOCK == 1;
+        const bool isRoadblock = battle.IsBossFight() && WaypointsHelperCtrl::IsRoadblock(i);
         if (isRoadblock || battle.currentMissionType == Data::MissionType::CAMPAIGN) {
             AddTrenchProp(*Art, WaypointsHelper->Trenches[i]);
         }

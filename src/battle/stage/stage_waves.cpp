@@ -77,7 +77,7 @@ Sequence StageItemBaseCtrl::_RunTimeout() {
 
     for (int burst = 0; burst < TIMEOUT_BURSTS; ++burst) {
         for (int pick = 0; pick < PICKS_PER_BURST; ++pick) {
-            const int unitId = _picker.GetUsableAttackUnitId();
+            const int unitId = _picker._GetUsableAttackUnitId();
             if (unitId == EnemyPicker::NONE) continue;
             if (!EnemyPicker::IsSpecialItem(unitId)) SceneController::instance->DropEnemy(unitId);
             co_await Seconds(BURST_PICK_INTERVAL);
@@ -97,7 +97,7 @@ Sequence StageItemBaseCtrl::_RunWaves() {
     const int waveCount = missionData->maximumWavesCount;
     for (int wave = 0; waveCount == UNLIMITED_WAVES || wave < waveCount; ++wave) {
         for (int pick = 0; pick < size; ++pick) {
-            const int unitId = _picker.GetUsableAttackUnitId();
+            const int unitId = _picker._GetUsableAttackUnitId();
             if (unitId == EnemyPicker::NONE) continue;
             _SendInWave(unitId);
             co_await Seconds(WAVE_PICK_INTERVAL);

@@ -39,6 +39,12 @@ public:
     /// 0 when there is no such trench.
     int TrenchToPointIndex(int trenchIndex) const;
 
+    /// A boss stage has its trench points in threes: the player's post, a roadblock and the enemy's post.
+    static bool IsRoadblock(int trenchIndex) { return trenchIndex % 3 == 1; }
+    static bool IsPostAtRoadblock(int trenchIndex, bool forEnemy) {
+        return IsRoadblock(trenchIndex + (forEnemy ? -1 : 1));
+    }
+
 private:
     float GetInBetweenTrenchDistance(const PathPlan& plan, int trenchIndex);
 

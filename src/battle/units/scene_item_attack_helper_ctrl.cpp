@@ -26,11 +26,15 @@ void SceneItemAttackHelperCtrl::Init() {
     reloadTimer = attackTimer = cooldownTimer = 0;
     _attackRange = _parent->attackRange;
 
-    _weaponSequence.Stop();
-    _isAttackStarted = false;
+    Unload();
     _lastHitTime = 0;
     _radius = 0;
     _attackCycle = 0;
+}
+
+void SceneItemAttackHelperCtrl::Unload() {
+    _weaponSequence.Stop();
+    _isAttackStarted = false;
 }
 
 void SceneItemAttackHelperCtrl::Advance() {

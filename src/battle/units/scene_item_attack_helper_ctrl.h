@@ -26,6 +26,8 @@ public:
 
     void SetParent(SceneItemBaseCtrl& unit);
     void Init();
+    /// Breaks off whatever a special weapon has begun.
+    void Unload();
     /// One frame; the unit calls it.
     void Advance();
 
@@ -36,6 +38,11 @@ public:
     void OnArrivedProjectile(Vec3 point);
     /// The blast of a mine or a time bomb.
     void ExplosionAtPosition(Vec3 point);
+
+    /// One frame of a building that attacks in cycles on a clock of its own, with no regard to targets.
+    void UpdateAttackForEnemyArtillery();
+    /// Ends the building's present cycle.
+    void ResetAttackForBuilding();
 
 private:
     /// How an aircraft sweeps the ground. Its aim starts `lead` behind it and advances over `length`.
@@ -65,7 +72,9 @@ private:
     bool _IsRunDue() const;
     bool _HasShotsLeft() const;
     Wait _StartDelay() const;
+    void _OpenFire();
     Sequence _Fire();
+    Sequence _DoAttackForBuilding();
     void UpdateAttackForUserArtillery();
     Sequence _DoAttackForUserArtillery();
     void AttackForUserArtillery(Vec3 point);

@@ -3,6 +3,7 @@
 #include "battle/units/scene_item_attack_helper_ctrl.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "battle/units/scene_item_render_helper_ctrl.h"
+#include "core/item_ids.h"
 #include "core/sound/sound_controller.h"
 #include "engine/base/random.h"
 
@@ -28,14 +29,43 @@ Wait SceneItemAttackHelperCtrl::_StartDelay() const {
     return Seconds(Random::Rules().Float(_parent->itemData->attackStartTimeMin, _parent->itemData->attackStartTimeMax));
 }
 
+void SceneItemAttackHelperCtrl::_OpenFire() {
+    _isAttackStarted = true;
+    _radius = _parent->itemData->splashAttackRadiusSpeed > 0 ? 0 : _parent->itemData->splashAttackRadius;
+}
+
 Sequence SceneItemAttackHelperCtrl::_Fire() {
     const Data::SceneItemData& item = *_parent->itemData;
-    _isAttackStarted = true;
-    _radius = item.splashAttackRadiusSpeed > 0 ? 0 : item.splashAttackRadius;
+    _OpenFire();
     co_await Seconds(item.hitSpeed * static_cast<float>(item.attackCycles));
     // Every shot waits for a frame, so the last ones can be a little late.
     while (_attackCycle < item.attackCycles && !_parent->isDestroyed) co_await NextFrame();
     _isAttackStarted = false;
+}
+
+void SceneItemAttackHelperCtrl::UpdateAttackForEnemyArtillery() {
+    if (_IsRunDue() && !_isAttackStarted && _parent->IsLive()) _weaponSequence = StartSequence(_DoAttackForBuilding());
+}
+
+Sequence SceneItemAttackHelperCtrl::_DoAttackForBuilding() {
+    const bool isGas = _parent->ItemId() == Data::SceneItemIDs::GAS;
+    co_await _StartDelay();
+    if (_parent->isDestroyed) co_return;
+    _OpenFire();
+    _parent->RenderHelper->SetState(Data::State::ATTACK);
+    if (isGas) SceneController::instance->OnGasAttackStarted(_parent->isEnemy);
+    // Without a time the attack lasts until it is reset.
+    if (_parent->itemData->hitTime <= 0) co_return;
+
+    co_await Seconds(_parent->itemData->hitTime);
+    if (isGas) SceneController::instance->OnGasAttackEnded(_parent->isEnemy);
+    ResetAttackForBuilding();
+}
+
+void SceneItemAttackHelperCtrl::ResetAttackForBuilding() {
+    if (!_parent->isDestroyed) _parent->RenderHelper->SetState(Data::State::IDLE);
+    ++_attackCycle;
+    Unload();
 }
 
 void SceneItemAttackHelperCtrl::UpdateAttackForUserArtillery() {

@@ -6,7 +6,6 @@
 #include "battle/units/scene_item_base_ctrl.h"
 #include "battle/units/scene_item_walk_helper_ctrl.h"
 #include "core/config.h"
-#include "core/store/local_store.h"
 #include "engine/base/random.h"
 
 namespace tarnholt {
@@ -67,12 +66,8 @@ void SceneItemBaseCtrl::OpenCurrentTrenchAndTriggerWalk() {
 }
 
 float SceneItemBaseCtrl::GetEnemyWaitTime() const {
-    const SceneController& scene = *SceneController::instance;
-    if (scene.currentMissionType == Data::MissionType::CHALLENGES) return ENEMY_WAIT_TIME;
-    const int level =
-        scene.IsBossFight() ? LocalStore::instance->GetBossLevel(scene.currentMission) : scene.currentMission;
-    return ENEMY_WAIT_TIME - static_cast<float>(level) / LEVELS_PER_SECOND_OF_WAIT -
-           static_cast<float>(Stage().GetDifficulty());
+    const auto [level, difficulty] = SceneController::instance->GetEnemyStrength();
+    return ENEMY_WAIT_TIME - static_cast<float>(level) / LEVELS_PER_SECOND_OF_WAIT - static_cast<float>(difficulty);
 }
 
 void SceneItemBaseCtrl::OnUnitReachedGuardPosition() {

@@ -21,8 +21,6 @@ constexpr float ARRIVAL_DISTANCE = 1e-5f;
 /// What the player drops on the field stops this far from the end, so it cannot win by itself.
 constexpr float DROPPED_ITEM_MARGIN = 0.5f;
 constexpr float TRENCH_CROSSING_DIP = 0.05f;
-/// In a boss fight three trench points make one roadblock, and each side stops only at the one that faces it.
-constexpr int ROADBLOCK_POINTS = 3;
 
 StageItemBaseCtrl& Stage() { return *SceneController::instance->stage; }
 const WaypointsHelperCtrl& Path() { return *Stage().WaypointsHelper; }
@@ -165,7 +163,7 @@ bool SceneItemWalkHelperCtrl::_PassesTrench(int trenchIndex) const {
     SceneController& scene = *SceneController::instance;
     const bool isEnemy = _parent->isEnemy;
     if (_parent->itemData->avoidTrench) return true;
-    if (scene.IsBossFight() && trenchIndex % ROADBLOCK_POINTS != (isEnemy ? ROADBLOCK_POINTS - 1 : 0)) return true;
+    if (scene.IsBossFight() && !WaypointsHelperCtrl::IsPostAtRoadblock(trenchIndex, isEnemy)) return true;
     if (!isEnemy) return Stage().IsTrenchOpen(trenchIndex);
 
     const bool followsComputersFront = !_parent->itemData->runAndHit && scene.IsVersusAgainstComputer();

@@ -1,5 +1,6 @@
 #include "../units/field_test.h"
 #include "battle/figures/figure_armature.h"
+#include "battle/figures/machine_gun_ctrl.h"
 #include "battle/figures/scene_item_sprite_ctrl.h"
 #include "battle/figures/sheets/sheet_plane.h"
 #include "battle/figures/special_figures.h"
@@ -44,6 +45,51 @@ TEST_F(FiguresTest, EveryShotPlaysTheAttackOnceAndHoldsItsEnd) {
         Wait(1.7);
         EXPECT_EQ(PlaneOf(soldier).CurrentFrame(), PlaneOf(soldier).CurrentSet().frames - 1);
     }
+}
+
+TEST_F(FiguresTest, GoingBackToAnEarlierFrameCompletesAPass) {
+    Define(Id::SOLDIER);
+    const Unit soldier = User(Id::SOLDIER, ViewX());
+    SceneItemSpriteCtrl& figure = *soldier->RenderHelper->spriteInstance;
+    figure.Play("Attack", 2);
+
+    std::vector<int> shown;
+    for (const int frame : {5, 2, 1, 4, SheetPlane::RESTART}) {
+        figure.SetFrame(frame);
+        shown.push_back(PlaneOf(soldier).CurrentFrame());
+    }
+    const int last = PlaneOf(soldier).CurrentSet().frames - 1;
+    EXPECT_THAT(shown, testing::ElementsAre(5, 2, last, last, 0));
+}
+
+TEST_F(FiguresTest, AGunDrawnApartFollowsItsGunnersState) {
+    Define(Id::MACHINEGUNGUY);
+    auto& gun = User(Id::MACHINEGUNGUY, ViewX())->RenderHelper->spriteInstance->Object().AddChild("Gun");
+    gun.Add<MachineGunCtrl>().aimingPosition = {1, 0, 0};
+    ClearField();
+
+    const Unit gunner = Enemy(Id::MACHINEGUNGUY, ViewX());
+    EXPECT_EQ(gun.position.x, 1);
+    gunner->RenderHelper->SetState(State::WALK);
+    EXPECT_EQ(gun.position.x, 0);
+}
+
+TEST_F(FiguresTest, AFieldGunsGunnerFiresWithItAndSilencesItByDying) {
+    DefineWeapon(Id::ARTILLERY, 1, 3).hitSpeed = 1;
+    Define(Id::ARTILLERY_CONTROLLER);
+    const Unit gun = Enemy(Id::ARTILLERY, ViewX());
+    auto& figure = dynamic_cast<ArtilleryPrefabCtrl&>(*gun->RenderHelper->prefabInstance);
+    gun->StartSequence(figure._InstantiateArtilleryController());
+    Wait(1);
+    const Unit gunner = Scene().enemyUnitsPooler.LiveUnits().back();
+    ASSERT_GT(gunner->currentPositionX, gun->currentPositionX);
+
+    const Unit target = User(DUMMY, ViewX() - 1);
+    ASSERT_TRUE(WaitUntil([&] { return DamageOf(target) == 1; }));
+    EXPECT_EQ(gunner->RenderHelper->GetCurrentState(), State::ATTACK);
+    gunner->Kill();
+    Wait(3);
+    EXPECT_EQ(DamageOf(target), 1);
 }
 
 TEST_F(FiguresTest, AFigureComesOutOfItsPoolLikeNew) {

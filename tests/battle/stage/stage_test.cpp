@@ -129,11 +129,11 @@ TEST_F(StageTest, ThePickerKeepsToWeightsLimitsAndPreparationTimes) {
     StartMission();
     EnemyPicker picker;
     PlaceEnemy(SOLDIER, Path().EndPoint.x);
-    EXPECT_EQ(picker.GetUsableAttackUnitId(), EnemyPicker::NONE);
+    EXPECT_EQ(picker._GetUsableAttackUnitId(), EnemyPicker::NONE);
     Wait(5.1);
-    EXPECT_EQ(picker.GetUsableAttackUnitId(), GRANADE);
+    EXPECT_EQ(picker._GetUsableAttackUnitId(), GRANADE);
     Wait(5.1);
-    EXPECT_EQ(picker.GetUsableAttackUnitId(), EnemyPicker::NONE);
+    EXPECT_EQ(picker._GetUsableAttackUnitId(), EnemyPicker::NONE);
 }
 
 TEST_F(StageTest, WithoutTheCommanderTheEnemyComesInWaves) {

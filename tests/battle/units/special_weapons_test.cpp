@@ -194,6 +194,34 @@ TEST_F(SpecialWeaponsTest, AGeneratorPaysOutAgainOnlyAfterACollection) {
     EXPECT_EQ(payOuts().size(), 1u);
 }
 
+TEST_F(SpecialWeaponsTest, ABuildingOnItsOwnClockAttacksForItsCycles) {
+    auto& item = Define(Id::GAS);
+    item.attackStartTimeMin = item.attackStartTimeMax = 1;
+    item.hitTime = 2;
+    item.attackCycles = 2;
+    const Unit building = Enemy(Id::GAS, 10);
+    building->InvokeRepeating(0, 0.02, [&] { building->AttackHelper->UpdateAttackForEnemyArtillery(); });
+
+    std::vector<bool> gasEachSecond;
+    Wait(0.5);
+    for (int second = 0; second < 9; ++second, Wait(1)) gasEachSecond.push_back(Scene().isGasAttackEnemy);
+    EXPECT_THAT(gasEachSecond, ElementsAre(false, true, true, false, true, true, false, false, false));
+}
+
+TEST_F(SpecialWeaponsTest, TheArtilleryModeFollowsItsLatestOfficerUntilHeDies) {
+    ArtilleryMode& mode = Scene().artilleryMode;
+    const Unit relieved = User(DUMMY, 1);
+    const Unit officer = User(DUMMY, 2);
+    mode.Start(*relieved);
+    mode.Start(*officer);
+    officer->SetPosition({3, 0, 0});
+    relieved->Kill();
+    EXPECT_TRUE(mode.IsOn());
+    EXPECT_EQ(mode.position().x, 3);
+    officer->Kill();
+    EXPECT_FALSE(mode.IsOn());
+}
+
 TEST_F(SpecialWeaponsTest, AMarkerPutsUpItsBuildingAfterItsDelay) {
     Define(Id::BUNKER);
     Scene().isGasAttackEnemy = true;

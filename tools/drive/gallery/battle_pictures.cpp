@@ -12,7 +12,9 @@
 #include "core/store/preference_keys.h"
 #include "drive/driver.h"
 #include "drive/gallery/gallery.h"
+#include "drive/gallery/window_scenes.h"
 #include "engine/render/camera.h"
+#include "ui/main_menu/main_menu_window_ctrl.h"
 
 namespace tarnholt {
 namespace {
@@ -37,7 +39,6 @@ const Skirmish BOSS_SKIRMISH{"boss", {SOLDIER, OFFICER, BAZOOKA, SOLDIER}, {SOLD
 
 /// The earlier missions hold lessons.
 constexpr int FIRST_PLAIN_MISSION = 12;
-constexpr double LOADING_TIME = 10;
 constexpr double MANNING_TIME = 4;
 constexpr double FIGHTING_TIME = 1.7;
 constexpr double EXPLOSION_PEAK = 0.2;
@@ -55,17 +56,14 @@ int FirstMissionOn(const std::string& background) {
 void StartBattle(Driver& driver, const Skirmish& skirmish) {
     driver.SetPreference(Keys::TUTORIAL(Data::TutorialIDs::INTRO), 1);
     driver.Wait(1);
+    if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Close();
     SceneController& scene = *SceneController::instance;
     if (&skirmish == &BOSS_SKIRMISH) {
-        scene.currentMissionType = Data::MissionType::BOSSES;
         scene.LoadBoss(Items::instance->GetAllBossItems().front().itemId);
     } else {
         scene.LoadCampaign(FirstMissionOn(skirmish.background));
     }
-    const int courage = scene.currentCouragePoints();
-    if (!driver.WaitUntil([&] { return scene.currentCouragePoints() > courage; }, LOADING_TIME)) {
-        scene.OnMissionLoaded();
-    }
+    WaitForBattle(driver);
 }
 
 void Deploy(const std::vector<int>& army, bool isEnemy, Vec3 at) {

@@ -76,6 +76,10 @@ std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene,
 void EnterBattle(Driver& driver, int mission) {
     if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Close();
     SceneController::instance->LoadCampaign(mission);
+    WaitForBattle(driver);
+}
+
+void WaitForBattle(Driver& driver) {
     if (!driver.WaitUntil([] { return !WindowController::instance->FindOpenWindow("MissionLoadingWindow"); }, 10)) {
         throw DriveFailure("the battle did not begin");
     }

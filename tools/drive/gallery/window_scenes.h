@@ -22,6 +22,8 @@ using WindowScenes = std::vector<WindowScene>;
 
 /// Closes the main menu and plays on until that mission's battle has begun.
 void EnterBattle(Driver& driver, int mission);
+/// Plays on until the loading window has started its battle.
+void WaitForBattle(Driver& driver);
 
 // Each is in the file of windows/ that has its name.
 WindowScenes ThemeScenes();

@@ -17,12 +17,30 @@ void SheetPlane::Play(const SpriteSet& set, int playTimes) {
     _current = resumes ? _previous : Playback{&set, Time::Now(), playTimes};
 }
 
-int SheetPlane::CurrentFrame() const {
-    if (!_current.set) return 0;
-    const int frames = _current.set->frames;
-    const int elapsed = ToInt((Time::Now() - _current.start) * _current.set->fps);
-    const bool finished = _current.playTimes != REPEAT && elapsed / frames >= _current.playTimes;
-    return finished ? frames - 1 : elapsed % frames;
+void SheetPlane::SetFrame(int frame) {
+    if (!_current.set) return;
+    if (frame == RESTART) {
+        _current.start = Time::Now();
+        return;
+    }
+    const SpriteSet& set = *_current.set;
+    if (frame == CurrentFrame() || frame < 0 || frame >= set.frames || set.fps <= 0) return;
+    if (_HasPlayedOut(_currentPlayTimes)) return;
+    const int passes = _currentPlayTimes + (frame < _currentFrame);
+    // The middle of the frame's time, which rounding cannot turn into the frame before.
+    _current.start = Time::Now() - (passes * set.frames + frame + 0.5) / set.fps;
+}
+
+int SheetPlane::CurrentFrame() {
+    UpdateRenderPlane();
+    return _currentFrame;
+}
+
+void SheetPlane::UpdateRenderPlane() {
+    const SpriteSet& set = CurrentSet();
+    const int elapsed = _current.set ? ToInt((Time::Now() - _current.start) * set.fps) : 0;
+    _currentPlayTimes = elapsed / set.frames;
+    _currentFrame = _HasPlayedOut(_currentPlayTimes) ? set.frames - 1 : elapsed % set.frames;
 }
 
 void SheetPlane::Draw(Painter& painter, const DrawState& state) {

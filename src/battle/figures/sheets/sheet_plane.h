@@ -5,11 +5,12 @@
 
 namespace tarnholt {
 
-/// The quad of a sprite-sheet figure, and the gas mask that rides on it. Like an Armature it has no update: the frame
-/// follows from the clock.
+/// The quad of a sprite-sheet figure, and the gas mask that rides on it. Like an Armature it has no update: it catches
+/// up with the clock when it is drawn or asked for its frame.
 class SheetPlane : public Renderer {
 public:
     static constexpr int REPEAT = 0;
+    static constexpr int RESTART = -1;
 
     explicit SheetPlane(const SpriteSheet& sheet) : _sheet(&sheet) {}
 
@@ -21,7 +22,9 @@ public:
     /// Starts a set of the sheet, unless it is the one playing. After its passes the last frame stays.
     void Play(const SpriteSet& set, int playTimes);
     const SpriteSet& CurrentSet() const { return _current.set ? *_current.set : _sheet->spriteGroup.spriteSets[0]; }
-    int CurrentFrame() const;
+    /// Plays on from that frame; an earlier one than is showing begins the next pass. RESTART begins the first again.
+    void SetFrame(int frame);
+    int CurrentFrame();
 
     void Draw(Painter& painter, const DrawState& state) override;
 
@@ -32,9 +35,15 @@ private:
         int playTimes = REPEAT;
     };
 
+    void UpdateRenderPlane();
+    bool _HasPlayedOut(int passes) const { return _current.playTimes != REPEAT && passes >= _current.playTimes; }
+
     const SpriteSheet* _sheet = nullptr;
     Playback _current;
     Playback _previous;
+    int _currentFrame = 0;
+    /// The passes that are complete.
+    int _currentPlayTimes = 0;
 };
 
 }  // namespace tarnholt
