@@ -97,7 +97,7 @@ void BuildCanvas(GameObject& canvas) {
     landscape.cutsForeground = true;
     ui.BG->Add<Blocker>();
     AddChrome(canvas, windows);
-    ui.MessageLogContainer = &AddColumn(canvas, "MessageLogContainer", Top(0, 76, 400, 90), 2, Anchor::TOP);
+    ui.MessageLogContainer = &AddColumn(canvas, "MessageLogContainer", Top(0, 104, 400, 90), 2, Anchor::TOP);
     ui.MessageLogContainer->ignoresPointer = true;
     windows.Overlay = &AddGroup(canvas, "Overlay");
     windows.PopupOverlay = &AddGroup(canvas, "PopupOverlay");

@@ -83,6 +83,27 @@ void Type(Driver& driver, const Words& words) {
     driver.Type(text);
 }
 
+/// Plays a battle out: taps whichever of the controls show, one after another, until the first name is visible. A
+/// number repeats the controls before it that many times.
+void TapUntil(Driver& driver, const Words& words) {
+    constexpr double PAUSE = 0.5;
+    constexpr int MOST_TURNS = 600;
+    Words round;
+    for (size_t i = 1; i < words.size(); ++i) {
+        const auto repeats = Parse<int>(words[i]);
+        if (!repeats) round.push_back(words[i]);
+        const Words once = round;
+        for (int pass = 1; pass < repeats.value_or(1); ++pass) round.insert(round.end(), once.begin(), once.end());
+    }
+    if (round.empty()) throw DriveFailure("tap-until needs a name to wait for and a control to tap");
+    for (int turn = 0; turn < MOST_TURNS; ++turn) {
+        if (driver.WaitUntil([&] { return !FindVisible(words[0]).empty(); }, PAUSE)) return;
+        const auto controls = FindVisible(round[turn % round.size()]);
+        if (!controls.empty()) driver.Tap(VisiblePixelRect(*controls.front()).Center());
+    }
+    throw DriveFailure(words[0] + " is not visible");
+}
+
 void PrintTree(Driver& driver, const Words&) {
     driver.Game();
     fmt::print("{}", DescribeVisible());
@@ -106,6 +127,7 @@ constexpr Command COMMANDS[] = {
     {"expect-pref", 2, ExpectPreference},
     {"tap", 1, [](Driver& d, const Words& w) { d.Tap(w[0]); }},
     {"tap", 2, [](Driver& d, const Words& w) { d.Tap(Point(w, 0)); }},
+    {"tap-until", ANY, TapUntil},
     {"drag", 3, [](Driver& d, const Words& w) { d.Drag(d.Reach(w[0]), Point(w, 1)); }},
     {"drag", 4, [](Driver& d, const Words& w) { d.Drag(Point(w, 0), Point(w, 2)); }},
     {"key", 1, [](Driver& d, const Words& w) { d.PressKey(w[0]); }},

@@ -54,6 +54,7 @@ public:
                                     const std::string& /*imageName*/, std::function<void()> onClose) {
         onClose();
     }
+    virtual void ShowTutorialMessageWindow(const std::string& /*message*/, float /*delay*/) {}
     virtual void CloseTutorialMessageWindow() {}
     virtual void ShowTutorialArrow(GameObject& /*target*/, float /*angle*/) {}
     virtual void HideTutorialArrow() {}

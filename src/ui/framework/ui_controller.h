@@ -93,7 +93,7 @@ public:
     // tutorial/
     void ShowTutorialWindow(const std::string& caption, const std::string& description, const std::string& imageName,
                             Callback onClose) override;
-    void ShowTutorialMessageWindow(const std::string& message, float delay);
+    void ShowTutorialMessageWindow(const std::string& message, float delay) override;
     void CloseTutorialMessageWindow() override;
     void ShowTutorialArrow(GameObject& target, float angle) override;
     void HideTutorialArrow() override;

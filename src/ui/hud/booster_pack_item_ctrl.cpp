@@ -30,7 +30,7 @@ BoosterPackItemCtrl& BoosterPackItemCtrl::Build(GameObject& root) {
     self.Glow = &AddImage(face, "Glow", Fill(2), "ui/halo");
     self.Glow->color = Palette::CREAM;
     MakePulse(self.Glow->Object(), 0.12f, 1.6f);
-    self.Icon = &AddImage(face, "Icon", Fill(5));
+    self.Icon = &AddImage(face, "Icon", Fill(3));
 
     self.CountPanel = &AddImage(face, "CountPanel", BottomRight(-5, -5, 21, 21), "hud/count_badge").Object();
     self.CountText = &AddVerbatim(*self.CountPanel, "CountText", Fill(-3), {}, LABEL.Sized(13));

@@ -9,6 +9,7 @@
 #include "ui/hud/booster_pack_item_ctrl.h"
 #include "ui/hud/game_overlay_window_ctrl.h"
 #include "ui/hud/item_button_ctrl.h"
+#include "ui/theme/elements.h"
 
 namespace tarnholt {
 
@@ -18,6 +19,9 @@ namespace {
 
 /// The stored count of a booster that the player is not offered.
 constexpr int WITHHELD = -1;
+/// The mask's button shows only when it is urgent.
+constexpr float MASK_SWELL = 0.08f;
+constexpr float MASK_PULSE_TIME = 0.5f;
 
 }  // namespace
 
@@ -34,6 +38,7 @@ void GameOverlayWindowCtrl::LoadItemButtons() {
     }
     buttonMask = _itemButtons.back();
     buttonMask->Object().SetActive(false);
+    Theme::MakePulse(*buttonMask->Container, MASK_SWELL, MASK_PULSE_TIME);
 }
 
 ItemButtonCtrl* GameOverlayWindowCtrl::GetItemButton(int itemId) const {

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "core/config.h"
 #include "core/item_ids.h"
 #include "engine/animation/animator.h"
 #include "engine/time/tween.h"
@@ -46,13 +47,13 @@ GameObject& AddMarker(GameObject& layer, std::string name, Vec2 size) {
 }
 
 void AddWorldMarkers(Hud& hud) {
+    hud.TrenchActionButtonsContainer = &AddWorldLayer(hud.Object(), "TrenchActionButtonsContainer");
     hud.MiddleContainer = &AddWorldLayer(hud.Object(), "MiddleContainer");
     hud.RangeCircle = &AddMarker(*hud.MiddleContainer, "RangeCircle", {});
     hud.RangeCircle->Add<RangeRing>().color = Color::Hex(0xd8f5a0);
     hud.TargetItem = &AddMarker(*hud.MiddleContainer, "TargetItem", {76, 76});
     hud.TargetItemImage = &AddImage(*hud.TargetItem, "TargetItemImage", Fill(), "hud/target");
     MakePulse(hud.TargetItemImage->Object(), 0.08f, 0.6f);
-    hud.TrenchActionButtonsContainer = &AddWorldLayer(hud.Object(), "TrenchActionButtonsContainer");
 }
 
 /// A red, throbbing rim round the screen, and a headline.
@@ -85,7 +86,7 @@ GameObject& AddMeter(GameObject& purse, std::string name, int resourceId, std::s
     GameObject& meter = AddGroup(purse, std::move(name), Sized(PURSE_WIDTH - 24, 25));
     auto& panel = meter.Add<ResourcePanelCtrl>();
     panel.resourceItemId = resourceId;
-    meter.Add<Button>().onClick.Connect(&panel, &ResourcePanelCtrl::OnClickThis);
+    if (__Config::IsDevelopment()) MakeButton(meter).OnClick(panel, &ResourcePanelCtrl::OnClickThis);
     AddImage(meter, "Icon", Left(0, 0, 25, 25), icon);
     panel.Progress = &AddBar(meter, "Progress", MiddleBand(0, 21, 27), color);
     AddText(meter, "Caption", MiddleBand(0, 20, 34, 44), std::move(caption), LABEL.Sized(13).Left());
@@ -108,8 +109,9 @@ void AddPurse(Hud& hud) {
 }
 
 GameObject& AddSniperIndicator(GameObject& row, std::string name, Color color) {
-    GameObject& plate = AddPlate(row, std::move(name), Sized(36, 36), color).Object();
-    MakePulse(AddImage(plate, "Icon", Fill(4), "icons/range").Object());
+    GameObject& plate = AddPlate(row, std::move(name), Sized(42, 42), color).Object();
+    AddImage(plate, "Sniper", Fill(3), "avatar_sniper");
+    MakePulse(AddImage(plate, "Sight", BottomLeft(-6, -6, 22, 22), "icons/range").Object());
     plate.SetActive(false);
     return plate;
 }

@@ -22,7 +22,7 @@ constexpr float TARGET_DEPTH = 0.5f;
 constexpr Color ALLOWED{0, 1, 0, 1};
 constexpr Color FORBIDDEN{1, 0, 0, 1};
 
-/// The button of a trench that has left the view waits at the left edge, and shrinks over this distance.
+/// The button of a trench that has left the view waits at the edge, and shrinks over this distance.
 constexpr float TRENCH_BUTTON_EDGE = 15;
 constexpr float TRENCH_BUTTON_SHRINK_DISTANCE = 20;
 constexpr float TRENCH_BUTTON_SMALLEST = 0.5f;
@@ -99,10 +99,12 @@ void GameOverlayWindowCtrl::OnClickTrenchActionButton(int trenchIndex) {
 
 void GameOverlayWindowCtrl::_PlaceTrenchActionButtons() {
     const auto& trenches = SceneController::instance->stage->WaypointsHelper->Trenches;
+    const float width = TrenchActionButtonsContainer->Size().x;
     for (const auto& [trenchIndex, button] : _trenchActionButtons) {
         const Vec2 point = WorldToHud(trenches[trenchIndex]);
-        button->SetInnerScale(std::clamp(point.x / TRENCH_BUTTON_SHRINK_DISTANCE + 1, TRENCH_BUTTON_SMALLEST, 1.f));
-        button->SetPosition(std::max(point.x, TRENCH_BUTTON_EDGE), point.y);
+        const float inset = std::min(point.x, width - point.x);
+        button->SetInnerScale(std::clamp(inset / TRENCH_BUTTON_SHRINK_DISTANCE + 1, TRENCH_BUTTON_SMALLEST, 1.f));
+        button->SetPosition(std::clamp(point.x, TRENCH_BUTTON_EDGE, width - TRENCH_BUTTON_EDGE), point.y);
     }
 }
 

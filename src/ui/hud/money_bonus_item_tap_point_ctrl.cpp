@@ -9,6 +9,7 @@
 #include "battle/units/scene_item_ui_helper_ctrl.h"
 #include "core/definitions/items.h"
 #include "core/sound/sound_controller.h"
+#include "engine/time/tween.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/hud/game_overlay_window_ctrl.h"
 #include "ui/theme/controls.h"
@@ -21,6 +22,9 @@ namespace {
 
 /// What a crate pays; from the first one on, it is also the courage from kills that brings the next.
 constexpr int BONUS = 25;
+/// The marker waits for the parachute, though the crate can be tapped in the air.
+constexpr float LANDING_TIME = 0.9f;
+constexpr float FADE_IN_TIME = 0.2f;
 constexpr float TEXT_TIME = 2;
 constexpr float PICKUP_VOLUME = 0.7f;
 
@@ -33,11 +37,13 @@ MoneyBonusItemTapPointCtrl& MoneyBonusItemTapPointCtrl::Build(GameObject& root) 
     GameObject& marker = AddImage(root, "Marker", Top(0, 0, 38, 46), "hud/pickup_marker").Object();
     AddImage(marker, "Icon", Top(0, 6, 26, 26), "courage_points_icon");
     MakePulse(marker, 0.14f, 0.8f);
+    root.alpha = 0;
     return self;
 }
 
 void MoneyBonusItemTapPointCtrl::SetData(SceneItemBaseCtrl& item) {
     _parent = &item;
+    TweenAlpha(*this, Object(), 1, {.duration = FADE_IN_TIME, .delay = LANDING_TIME});
     CameraController::instance->OnUpdateScenePan.Connect(this, &MoneyBonusItemTapPointCtrl::OnUpdateScenePan);
     item.OnItemMovedEvent.Connect(this, &MoneyBonusItemTapPointCtrl::OnUpdateScenePan);
     OnUpdateScenePan();

@@ -16,6 +16,7 @@ constexpr float GLOW_WIDTH = 60;
 constexpr float LINE_WIDTH = 3;
 /// The soft edge that stands in for anti-aliasing.
 constexpr float FEATHER = 1;
+constexpr float REAR_FADE = 1.4f;
 
 struct Edge {
     float radius;
@@ -32,10 +33,11 @@ void RangeRing::Draw(Painter& painter, const DrawState& state) {
         strip.clear();
         for (int step = first; step <= first + count; ++step) {
             const Vec2 direction = DirectionOf(turn + 360.f * static_cast<float>(step) / SEGMENTS);
+            const float opacity = state.alpha * Clamp01(1 + REAR_FADE * direction.x);
             for (const Edge& edge : {inner, outer}) {
                 strip.push_back({state.toScreen.Apply(direction * edge.radius),
                                  {0.5f, 0.5f},
-                                 color.Faded(edge.alpha * state.alpha)});
+                                 color.Faded(edge.alpha * opacity)});
             }
         }
         painter.DrawStrip(painter.Solid(), strip);

@@ -15,8 +15,9 @@ using namespace Data::SceneItemIDs;
 SceneController& Battle() { return *SceneController::instance; }
 
 void FillDeck() {
-    for (const int itemId : {OFFICER, MACHINEGUNGUY, SNIPER, FLAMETHROWER, GAS, M4_SHERMAN})
-        LocalStore::instance->AddToDeck(itemId);
+    LocalStore& store = *LocalStore::instance;
+    store.SetXp(Items::instance->GetAllPlayerLevelItems().back().requiredXP);
+    for (const int itemId : {MACHINEGUNGUY, SNIPER, FLAMETHROWER, GAS, USER_ARTILLERY}) store.HireTroop(itemId, true);
 }
 
 void Fight(Driver& driver) {
@@ -33,7 +34,7 @@ void Fight(Driver& driver) {
 void Aim(Driver& driver) {
     Fight(driver);
     driver.Tap("ItemButton_195");
-    Battle().Hud().ShowTargetItem(true, Battle().GetDragRangeCenter() + Vec3(2, 0, 0), true);
+    Battle().Hud().ShowTargetItem(true, Battle().GetDragRangeCenter() + Vec3(1.2f, 0, 0), true);
 }
 
 void FightInGas(Driver& driver) {

@@ -17,7 +17,7 @@ WindowScene Lesson(std::string name, std::string caption, std::string descriptio
 
 void Hint(Driver& driver) {
     EnterBattle(driver, 3);
-    UIController::instance->ShowTutorialMessageWindow("Courage accumulates automatically. \nSpend it to hire units.",
+    UIController::instance->ShowTutorialMessageWindow("Gather your men in a trench, then send them forward together!",
                                                       0);
     UIController::instance->ShowTutorialArrow(*GameOverlayWindowCtrl::instance->FindItemButton(56), 0);
 }
