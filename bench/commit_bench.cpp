@@ -3,8 +3,8 @@
 
 #include <array>
 
+#include "engine/platform/temp_folder.h"
 #include "engine/storage/preferences.h"
-#include "support/temp_folder.h"
 
 namespace tarnholt {
 namespace {

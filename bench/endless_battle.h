@@ -6,7 +6,7 @@
 #include "core/store/local_store.h"
 #include "engine/base/random.h"
 #include "engine/engine.h"
-#include "support/temp_folder.h"
+#include "engine/platform/temp_folder.h"
 
 namespace tarnholt {
 

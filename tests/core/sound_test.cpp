@@ -1,8 +1,8 @@
 #include "core/sound/sound_controller.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
+#include "engine/platform/temp_folder.h"
 #include "support/core_test.h"
-#include "support/temp_folder.h"
 #include "support/wave_file.h"
 
 namespace tarnholt {

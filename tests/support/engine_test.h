@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/scene/component.h"
-#include "support/temp_folder.h"
 
 namespace tarnholt {
 

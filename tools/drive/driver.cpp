@@ -22,23 +22,16 @@ constexpr double PATIENCE = 2;
 constexpr int DRAG_FRAMES = 20;
 constexpr int MOST_SCROLL_DRAGS = 200;
 
-std::filesystem::path MakeThrowAwayFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "tarnholt-drive-XXXXXX";
-    if (!mkdtemp(name.data())) throw DriveFailure("cannot create a temporary folder");
-    return name;
-}
-
 }  // namespace
 
-Driver::Driver(Options options)
-    : _options(std::move(options)), _ownsDataFolder(_options.dataFolder.empty()), _wallClock(WALL_START) {
-    if (_ownsDataFolder) _options.dataFolder = MakeThrowAwayFolder();
+Driver::Driver(Options options) : _options(std::move(options)), _wallClock(WALL_START) {
+    if (_options.dataFolder.empty()) _options.dataFolder = _throwAwayFolder.emplace().path;
 }
 
-Driver::~Driver() {
-    _engine.reset();
-    std::error_code ignored;
-    if (_ownsDataFolder) std::filesystem::remove_all(_options.dataFolder, ignored);
+Driver::~Driver() = default;
+
+void Driver::SetPreferences(const PreferenceMap& values) {
+    for (const auto& [key, value] : values) SetPreference(key, value);
 }
 
 void Driver::SetPreference(const std::string& key, const PreferenceValue& value) {
@@ -75,6 +68,8 @@ void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         _wallClock += Engine::FRAME_TIME;
         engine.Step();
+        ++_frames;
+        if (afterFrame) afterFrame();
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/storage/preferences.h"
 
 namespace tarnholt {
@@ -30,10 +31,15 @@ public:
 
     /// Writes to the save; only while the game is not running.
     void SetPreference(const std::string& key, const PreferenceValue& value);
+    void SetPreferences(const PreferenceMap& values);
     bool IsRunning() const { return _engine != nullptr; }
     Engine& Game();
     /// Quits; the next call starts the game again on the same save.
     void Quit();
+
+    /// Frames stepped so far, across restarts.
+    int64_t Frames() const { return _frames; }
+    std::function<void()> afterFrame;
 
     void Step(int frames = 1);
     void Wait(double seconds);
@@ -56,9 +62,10 @@ public:
 
 private:
     Options _options;
-    bool _ownsDataFolder;
+    std::optional<TempFolder> _throwAwayFolder;
     double _wallClock;
     int _starts = 0;
+    int64_t _frames = 0;
     PreferenceMap _presets;
     std::unique_ptr<Engine> _engine;
 };

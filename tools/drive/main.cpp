@@ -5,6 +5,7 @@
 #include "drive/check/check.h"
 #include "drive/gallery/gallery.h"
 #include "drive/script.h"
+#include "drive/stress/stress.h"
 
 int main(int argc, char** argv) {
     using namespace tarnholt;
@@ -38,6 +39,28 @@ int main(int argc, char** argv) {
     });
     auditCommand->add_option("--only", gallery.only, "Only the windows whose names contain this");
     auditCommand->add_option("--language", gallery.language, "The windows' language: en, de, fr, es or ru");
+
+    Stress stress;
+    const auto addStress = [&](const char* name, const char* description, bool (*attempt)(const Stress&)) {
+        CLI::App* command = addCommand(name, description, [&, attempt] {
+            stress.options = options;
+            return attempt(stress);
+        });
+        command->add_option("--finds", stress.findsFolder, "Where failed trials leave their files")
+            ->check(CLI::ExistingDirectory);
+        return command;
+    };
+    addStress("monkey", "Play at random, looking for crashes and dead ends", RunMonkey)
+        ->add_option("--frames", stress.frames, "How long")
+        ->required();
+    addStress("kills", "Kill the game while it spends and earns, and examine the save", RunKills)
+        ->add_option("--count", stress.kills, "How often")
+        ->required();
+    CLI::App* fuzzCommand = addStress("fuzz", "Feed the game damaged documents", RunFuzz);
+    fuzzCommand->add_option("FORMAT", stress.format,
+                            "definitions, snapshot, atlas, localization or envelope; else all");
+    fuzzCommand->add_option("--trials", stress.trials, "How many for each format");
+    fuzzCommand->add_option("--minutes", stress.minutes, "How long for each format");
 
     if (const auto exitCode = ParseOptions(app, options, argc, argv)) return *exitCode;
     try {

@@ -9,6 +9,9 @@
 #include "drive/driver.h"
 #include "drive/visible.h"
 #include "engine/base/content_error.h"
+#include "engine/engine.h"
+#include "engine/input/input.h"
+#include "engine/platform/platform.h"
 
 namespace tarnholt {
 namespace {
@@ -109,6 +112,33 @@ void PrintTree(Driver& driver, const Words&) {
     fmt::print("{}", DescribeVisible());
 }
 
+void PostPointer(Driver& driver, InputEvent::Type type, const Words& words) {
+    driver.Game();
+    Input::instance->Post({.type = type, .position = Point(words, 1), .pointer = ToInt(Number(words[0]))});
+}
+
+void TurnWheel(Driver& driver, const Words& words) {
+    driver.Game();
+    Input::instance->Post({.type = InputEvent::Type::WHEEL, .position = {0, Number(words[0])}});
+    driver.Step();
+}
+
+void Resize(Driver& driver, const Words& words) {
+    driver.Game();
+    Screen::instance->Resize({ToInt(Number(words[0])), ToInt(Number(words[1]))});
+}
+
+void SetMinimised(Driver& driver, bool isMinimised) {
+    driver.Game();
+    Platform::instance->OnFocusChanged.Raise(!isMinimised);
+    Platform::instance->OnPauseChanged.Raise(isMinimised);
+}
+
+std::filesystem::path FailureShot(const std::filesystem::path& script) {
+    const std::string name = script == "-" ? "script" : script.stem();
+    return std::filesystem::temp_directory_path() / ("tarnholt-failed-" + name + ".png");
+}
+
 struct Command {
     std::string_view name;
     size_t arguments;
@@ -130,15 +160,25 @@ constexpr Command COMMANDS[] = {
     {"tap-until", ANY, TapUntil},
     {"drag", 3, [](Driver& d, const Words& w) { d.Drag(d.Reach(w[0]), Point(w, 1)); }},
     {"drag", 4, [](Driver& d, const Words& w) { d.Drag(Point(w, 0), Point(w, 2)); }},
+    {"press", 3, [](Driver& d, const Words& w) { PostPointer(d, InputEvent::Type::POINTER_DOWN, w); }},
+    {"move", 3, [](Driver& d, const Words& w) { PostPointer(d, InputEvent::Type::POINTER_MOVE, w); }},
+    {"release", 3, [](Driver& d, const Words& w) { PostPointer(d, InputEvent::Type::POINTER_UP, w); }},
+    {"wheel", 1, TurnWheel},
     {"key", 1, [](Driver& d, const Words& w) { d.PressKey(w[0]); }},
     {"type", ANY, Type},
     {"skip-clock", 1, [](Driver& d, const Words& w) { d.SkipClock(Number(w[0])); }},
+    {"resize", 2, Resize},
+    {"minimise", 0, [](Driver& d, const Words&) { SetMinimised(d, true); }},
+    {"restore", 0, [](Driver& d, const Words&) { SetMinimised(d, false); }},
+    {"draw", 0, [](Driver& d, const Words&) { d.Game().BuildDrawList(); }},
     {"restart", 0, [](Driver& d, const Words&) { d.Quit(); }},
     {"tree", 0, PrintTree},
     {"shot", 1, [](Driver& d, const Words& w) { d.SaveShot(Unquoted(w[0])); }},
 };
 
-void RunLine(Driver& driver, const std::string& line) {
+}  // namespace
+
+void RunScriptLine(Driver& driver, const std::string& line) {
     const Words words = SplitWords(line);
     if (words.empty()) return;
     const Words arguments(words.begin() + 1, words.end());
@@ -150,15 +190,12 @@ void RunLine(Driver& driver, const std::string& line) {
     throw DriveFailure(fmt::format("there is no command {} with {} arguments", words[0], arguments.size()));
 }
 
-void ShowScene(Driver& driver, const std::string& scriptName) {
+void ShowScene(Driver& driver, const std::filesystem::path& shot) {
     if (!driver.IsRunning()) return;
-    const auto shot = std::filesystem::temp_directory_path() / ("tarnholt-failed-" + scriptName + ".png");
     fmt::print(stderr, "Visible instead:\n{}", DescribeVisible(true));
     driver.SaveShot(shot);
     fmt::print(stderr, "Screenshot: {}\n", shot.string());
 }
-
-}  // namespace
 
 bool RunScript(const Options& options, const std::string& file) {
     std::ifstream opened(file);
@@ -169,11 +206,10 @@ bool RunScript(const Options& options, const std::string& file) {
     std::string line;
     for (int number = 1; std::getline(input, line); ++number) {
         try {
-            RunLine(driver, line);
+            RunScriptLine(driver, line);
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}:{}: {}\n  {}\n", file, number, line, error.what());
-            if (dynamic_cast<const DriveFailure*>(&error))
-                ShowScene(driver, file == "-" ? "script" : std::filesystem::path(file).stem());
+            if (dynamic_cast<const DriveFailure*>(&error)) ShowScene(driver, FailureShot(file));
             return false;
         }
     }

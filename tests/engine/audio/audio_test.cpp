@@ -7,7 +7,7 @@
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
-#include "support/temp_folder.h"
+#include "engine/platform/temp_folder.h"
 #include "support/wave_file.h"
 
 namespace tarnholt {

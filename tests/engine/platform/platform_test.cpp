@@ -8,8 +8,8 @@
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
 #include "engine/platform/main_thread.h"
+#include "engine/platform/temp_folder.h"
 #include "support/content_errors.h"
-#include "support/temp_folder.h"
 
 namespace tarnholt {
 namespace {

@@ -1,7 +1,6 @@
 #include "engine/storage/preferences.h"
 
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <climits>
@@ -9,45 +8,15 @@
 
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
+#include "engine/platform/temp_folder.h"
 #include "engine/storage/database.h"
+#include "support/bad_disks.h"
 #include "support/content_errors.h"
-#include "support/temp_folder.h"
 
 namespace tarnholt {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// While it lives, no file can be written.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_limit);
-        const rlimit none{0, _limit.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_limit); }
-
-private:
-    rlimit _limit{};
-};
-
-/// While it lives, the folder is read-only. Root, whom permissions do not bind, becomes somebody else meanwhile.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-        fs::permissions(_folder, fs::perms(0555));
-        if (getuid() == 0) _isRoot = seteuid(65534) == 0;
-    }
-    ~ReadOnlyFolder() {
-        if (!_isRoot || seteuid(0) == 0) fs::permissions(_folder, fs::perms::owner_all);
-    }
-
-private:
-    fs::path _folder;
-    bool _isRoot = false;
-};
 
 class PreferencesTest : public testing::Test {
 protected:

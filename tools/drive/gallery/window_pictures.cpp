@@ -1,13 +1,12 @@
 #include <fmt/core.h>
 
 #include "battle/controller/scene_controller.h"
-#include "core/item_ids.h"
 #include "core/localization/localization_controller.h"
-#include "core/store/local_store.h"
 #include "core/store/preference_keys.h"
 #include "drive/gallery/gallery.h"
 #include "drive/gallery/layout_audit.h"
 #include "drive/gallery/window_scenes.h"
+#include "drive/saves.h"
 #include "ui/framework/window_controller.h"
 #include "ui/main_menu/main_menu_window_ctrl.h"
 
@@ -34,17 +33,6 @@ int LanguageIndex(const std::string& code) {
     throw DriveFailure("there is no language with the code " + code);
 }
 
-void PrepareSeasonedPlayer(Driver& driver) {
-    using namespace Data::TutorialIDs;
-    driver.SetPreference("wins_location_1", 26);
-    driver.SetPreference(std::string(Keys::XP), 900);
-    driver.SetPreference(std::string(Keys::COINS), 12450);
-    driver.SetPreference(std::string(Keys::CASH), 36);
-    for (const int lesson : {INTRO, DRAG_AND_DROP, SWIPE, BOOSTER, UPGRADES})
-        driver.SetPreference(Keys::TUTORIAL(lesson), 1);
-    for (const std::string_view hint : LocalStore::tutorialToolTipKeys) driver.SetPreference(Keys::Tooltip(hint), 1);
-}
-
 std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene, PixelSize size,
                                const std::string& picture) {
     Options options = gallery.options;
@@ -54,9 +42,9 @@ std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene,
     options.env = scene.env;
 
     Driver driver(options);
-    PrepareSeasonedPlayer(driver);
+    driver.SetPreferences(SeasonedSave());
     driver.SetPreference(std::string(Keys::LANGUAGE), LanguageIndex(gallery.language));
-    for (const auto& [key, value] : scene.save) driver.SetPreference(key, value);
+    driver.SetPreferences(scene.save);
     driver.Wait(SETTLING_TIME);
 
     std::vector<std::string> faults;
