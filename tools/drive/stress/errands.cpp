@@ -76,9 +76,9 @@ void RunErrands(Driver& driver, const std::function<void(std::string_view)>& don
     done("upgrading a booster");
 
     collect("claiming a day", {"HomeButton", "DailyRewardsButton", "ClaimButton"});
-    collect("spinning the wheel", {"DailyRewardsWindow/CloseButton", "SpinWheelButton", "SpinButton"});
+    collect("spinning the wheel", {"HomeButton", "SpinWheelButton", "SpinButton"});
 
-    Tap(driver, {"SpinWheelWindow/CloseButton", "MissionsButton", "MissionsWindow/PlayButton"});
+    Tap(driver, {"HomeButton", "MissionsButton", "MissionsWindow/PlayButton"});
     Await(driver, "PauseButton");
     done("starting a mission");
     SceneController::instance->Victory();
