@@ -11,8 +11,6 @@ add_compile_options(-ffp-contract=off)
 if(TARNHOLT_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
     add_compile_options(${sanitizers} -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS)
-    # The instrumentation misleads these two warnings; the other presets keep them.
-    add_compile_options(-Wno-maybe-uninitialized -Wno-array-bounds)
     add_link_options(${sanitizers})
 endif()
 

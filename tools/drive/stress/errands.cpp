@@ -6,6 +6,7 @@
 #include "drive/driver.h"
 #include "drive/saves.h"
 #include "drive/visible.h"
+#include "ui/framework/window_controller.h"
 
 namespace tarnholt {
 namespace {
@@ -14,11 +15,11 @@ constexpr double PATIENCE = 40;
 /// The next mission's gift is a crate.
 constexpr int WINS = 19;
 
-bool IsVisible(const std::string& name) { return !FindVisible(name).empty(); }
+bool IsOpen(const std::string& window) { return WindowController::instance->FindOpenWindow(window); }
 
-void Await(Driver& driver, const std::string& name, bool visible = true) {
-    if (!driver.WaitUntil([&] { return IsVisible(name) == visible; }, PATIENCE)) {
-        throw DriveFailure(name + (visible ? " did not come" : " did not go"));
+void Await(Driver& driver, const std::string& window, bool open = true) {
+    if (!driver.WaitUntil([&] { return IsOpen(window) == open; }, PATIENCE)) {
+        throw DriveFailure(window + (open ? " did not open" : " did not close"));
     }
 }
 
@@ -79,7 +80,7 @@ void RunErrands(Driver& driver, const std::function<void(std::string_view)>& don
     collect("spinning the wheel", {"HomeButton", "SpinWheelButton", "SpinButton"});
 
     Tap(driver, {"HomeButton", "MissionsButton", "MissionsWindow/PlayButton"});
-    Await(driver, "PauseButton");
+    Await(driver, "GameOverlayWindow");
     done("starting a mission");
     SceneController::instance->Victory();
     collect("winning", {"ResultWindow/OKButton"});
@@ -90,7 +91,7 @@ void RunErrands(Driver& driver, const std::function<void(std::string_view)>& don
 void CollectWhatIsOwed(Driver& driver) {
     driver.Wait(0.2);
     Await(driver, "CollectRewardsWindow", false);
-    if (IsVisible("CrateOpenWindow")) OpenCrate(driver);
+    if (IsOpen("CrateOpenWindow")) OpenCrate(driver);
 }
 
 }  // namespace tarnholt
