@@ -182,8 +182,8 @@ TEST_F(HudTest, TheNextBattleInheritsNothing) {
     Click("PauseWindow/MenuButton");
 
     Enter(3);
-    for (const char* name : {"RangeCircle", "DragHint", "TrenchActionButton_0", "DialogueComponent", "MoneyBonusItemTapPoint",
-                             "TimeoutCatastropheOverlay", "BossScope", "BoosterPacksPanel"}) {
+    for (const char* name : {"RangeCircle", "DragHint", "TrenchActionButton_0", "DialogueComponent",
+                             "MoneyBonusItemTapPoint", "TimeoutCatastropheOverlay", "BossScope", "BoosterPacksPanel"}) {
         EXPECT_FALSE(Shown(name)) << name;
     }
     EXPECT_LT(CameraController::instance->OnUpdateScenePan.Count(), panListeners);

@@ -11,8 +11,9 @@ using MainMenuTest = UiTest;
 
 TEST_F(MainMenuTest, ButtonsAppearWithTheWins) {
     const std::pair<const char*, int> thresholds[] = {
-        {"TroopsButton", 3}, {"RateButton", 5},  {"ShopButton", 7},       {"SpinWheelButton", 7},   {"TruckButton", 7},
-        {"OtherGamesButton", 8}, {"ShareButton", 15}, {"PVPButton", 20}, {"LocationsButton", 25}, {"SocialMediaButton", 25}};
+        {"TroopsButton", 3},     {"RateButton", 5},        {"ShopButton", 7},   {"SpinWheelButton", 7},
+        {"TruckButton", 7},      {"OtherGamesButton", 8},  {"ShareButton", 15}, {"PVPButton", 20},
+        {"LocationsButton", 25}, {"SocialMediaButton", 25}};
     for (const auto& [button, wins] : thresholds) {
         SetWins(wins - 1);
         EXPECT_FALSE(Shown(button)) << button;
@@ -23,7 +24,8 @@ TEST_F(MainMenuTest, ButtonsAppearWithTheWins) {
 }
 
 TEST_F(MainMenuTest, PromptsGoOnceTheyAreUsed) {
-    for (const auto flag : {Keys::RATED_APP, Keys::SHARED_APP, Keys::VERSUS_CLICKED, Keys::FACEBOOK_SUBSCRIBED, Keys::YOUTUBE_SUBSCRIBED}) {
+    for (const auto flag : {Keys::RATED_APP, Keys::SHARED_APP, Keys::VERSUS_CLICKED, Keys::FACEBOOK_SUBSCRIBED,
+                            Keys::YOUTUBE_SUBSCRIBED}) {
         store->SetData(flag, true);
     }
     SetWins(30);

@@ -78,7 +78,8 @@ TEST_F(PromptsTest, FeedbackIsEscapedInItsMailLink) {
     TextField& field = *FeedbackWindowCtrl::instance->InputField;
     field.SetText("1+1 &cc=x\r\n\U0001F396");
     Click("PostButton");
-    EXPECT_EQ(Opened(), std::vector<std::string>{"mailto:post@maker.example?subject=Feedback&body=1%2B1%20%26cc%3Dx%0D%0A%F0%9F%8E%96"});
+    EXPECT_EQ(Opened(), std::vector<std::string>{
+                            "mailto:post@maker.example?subject=Feedback&body=1%2B1%20%26cc%3Dx%0D%0A%F0%9F%8E%96"});
     EXPECT_EQ(field.Text(), "");
 }
 

@@ -8,7 +8,8 @@ namespace {
 using SettingsTest = UiTest;
 
 TEST_F(SettingsTest, TheAdTestBlocksNothingAndThePrivacyPageOpens) {
-    __Config::Load(Data::ENVIRONMENT::DEVELOPMENT, Json::Object({{"privacyPolicyLink", "https://maker.example/privacy"}}));
+    __Config::Load(Data::ENVIRONMENT::DEVELOPMENT,
+                   Json::Object({{"privacyPolicyLink", "https://maker.example/privacy"}}));
     Windows().FindOpenWindow("MainMenuWindow")->Close();
     Ui().ShowSettingsWindow();
     Settle();

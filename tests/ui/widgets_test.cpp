@@ -25,8 +25,12 @@ TEST_F(WidgetsTest, TheCountdownFormatsRealTimeAndStopsAtZero) {
     };
     Battle().Pause(true);
     CountDownTimerCtrl& timer = AddCountdown(Layer(), "Timer", Sized(100, 20));
-    for (const Case& c : {Case{3725, true, true, "1h 2m 5s"}, {600, true, false, "0h 10m"}, {59, true, false, "59s"},
-                          {3725, false, false, "01:02:05"}, {65, false, false, "01:05"}, {-1, false, false, "00:00"}}) {
+    for (const Case& c : {Case{3725, true, true, "1h 2m 5s"},
+                          {600, true, false, "0h 10m"},
+                          {59, true, false, "59s"},
+                          {3725, false, false, "01:02:05"},
+                          {65, false, false, "01:05"},
+                          {-1, false, false, "00:00"}}) {
         timer.labelFormat = c.labelFormat;
         timer.showSeconds = c.showSeconds;
         timer.SetTime(c.seconds + 1);
@@ -94,7 +98,8 @@ TEST_F(WidgetsTest, EveryPreviewPlaysWithoutLeavingAnythingBehind) {
     GameObject& holder = AddGroup(Layer(), "Holder", Sized(240, 200));
     std::vector<ArmatureUIPrefabCtrl*> previews;
     for (const auto& unit : items->GetAllSceneItems()) {
-        if (const auto prefab = UIController::GetArmatureUIPrefabById(unit.itemId)) previews.push_back(&prefab.Instantiate(holder));
+        if (const auto prefab = UIController::GetArmatureUIPrefabById(unit.itemId))
+            previews.push_back(&prefab.Instantiate(holder));
     }
     EXPECT_FALSE(UIController::GetArmatureUIPrefabById(Data::BoosterPackItemIDs::SHIELD));
     const auto isFiring = [](const auto* preview) { return !preview->Object().Find("Effects")->Children().empty(); };

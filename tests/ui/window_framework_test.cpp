@@ -44,9 +44,13 @@ protected:
     /// The flags of the chrome that shows.
     static unsigned Chrome() {
         const WindowController& w = Windows();
-        const std::pair<GameObject*, unsigned> parts[] = {
-            {w.BG, Show::BG}, {w.BackButton, Show::BACK}, {w.HomeButton, Show::HOME}, {w.CashResourcePanel, Show::CASH},
-            {w.CoinResourcePanel, Show::COIN}, {w.FuelResourcePanel, Show::FUEL}, {w.TruckContainer, Show::TRUCK}};
+        const std::pair<GameObject*, unsigned> parts[] = {{w.BG, Show::BG},
+                                                          {w.BackButton, Show::BACK},
+                                                          {w.HomeButton, Show::HOME},
+                                                          {w.CashResourcePanel, Show::CASH},
+                                                          {w.CoinResourcePanel, Show::COIN},
+                                                          {w.FuelResourcePanel, Show::FUEL},
+                                                          {w.TruckContainer, Show::TRUCK}};
         unsigned flags = 0;
         for (const auto& [part, flag] : parts) flags |= part->IsActiveSelf() ? flag : 0;
         return flags;

@@ -58,7 +58,8 @@ std::vector<Prefab<StageItemBgPrefabCtrl>> BackgroundTemplates() {
     std::vector<Prefab<StageItemBgPrefabCtrl>> templates;
     for (const std::string& name : Assets::instance->List("backgrounds", ".json")) {
         templates.push_back({name, [name](GameObject& root) -> StageItemBgPrefabCtrl& {
-                                 return BuildBackground(root, Assets::instance->ReadJson("backgrounds/" + name + ".json"));
+                                 return BuildBackground(root,
+                                                        Assets::instance->ReadJson("backgrounds/" + name + ".json"));
                              }});
     }
     return templates;

@@ -8,7 +8,8 @@
 namespace tarnholt {
 
 /// Repeats a picture to the left and right without end, drawing only the copies in view. The picture's units are the
-/// pixels of a 1280 x 720 screen; it reaches a little past both sides, so that copies overlap instead of leaving a seam.
+/// pixels of a 1280 x 720 screen; it reaches a little past both sides, so that copies overlap instead of leaving a
+/// seam.
 class TileRenderer : public Renderer {
 public:
     explicit TileRenderer(const Sprite& tile) : _tile(tile) {}

@@ -1,9 +1,9 @@
 #include "battle/controller/scene_controller.h"
 
-#include "battle/camera/camera_controller.h"
-#include "battle/controller/battle_pools.h"
 #include "battle/ambience/scenery.h"
 #include "battle/ambience/stage_item_bg_prefab_ctrl.h"
+#include "battle/camera/camera_controller.h"
+#include "battle/controller/battle_pools.h"
 #include "battle/stage/stage_item_base_ctrl.h"
 #include "battle/tutorial/tutorial_controller.h"
 #include "core/config.h"

@@ -49,7 +49,7 @@ StageItemBaseCtrl& BuildStage(const Json& document, GameObject& root) {
 
 StageItemBaseCtrl& AddStage(GameObject& parent, const std::string& name, bool active) {
     const Json document = Assets::instance->ReadJson("stages/" + name + ".json");
-    const auto build = [&document](GameObject& root) -> auto& { return BuildStage(document, root); };
+    const auto build = [&document](GameObject & root) -> auto& { return BuildStage(document, root); };
     return parent.Instantiate(name, build, active);
 }
 

@@ -12,13 +12,12 @@ namespace tarnholt::Campaign {
 namespace {
 
 constexpr std::array<std::string_view, SET_COUNT> SET_NAMES{
-    "The Old Mill",     "Harrow Farm",      "Broken Bridge",   "Poppy Ridge",      "Balloon Hill",
-    "Railway Halt",     "The Abbey",        "The Sawmill",     "Hunter's Tower",   "Ember Castle",
-    "The Frozen Gate",  "Cable Station",    "The Viaduct",     "Lonely Monastery", "Widow's Peak",
-    "The Town Gate",    "Clock Square",     "The Gasworks",    "The Fairground",   "The Cathedral",
-    "The Last Oasis",   "Fallen Columns",   "The Oil Field",   "Sandstorm Fort",   "The Golden Dome",
-    "Gull Light",       "Wreckers' Bay",    "The Dockyard",    "Airship Mast",     "The Foundry",
-    "The Great Gun",    "Ironmouth Citadel"};
+    "The Old Mill",    "Harrow Farm",      "Broken Bridge",  "Poppy Ridge",    "Balloon Hill",    "Railway Halt",
+    "The Abbey",       "The Sawmill",      "Hunter's Tower", "Ember Castle",   "The Frozen Gate", "Cable Station",
+    "The Viaduct",     "Lonely Monastery", "Widow's Peak",   "The Town Gate",  "Clock Square",    "The Gasworks",
+    "The Fairground",  "The Cathedral",    "The Last Oasis", "Fallen Columns", "The Oil Field",   "Sandstorm Fort",
+    "The Golden Dome", "Gull Light",       "Wreckers' Bay",  "The Dockyard",   "Airship Mast",    "The Foundry",
+    "The Great Gun",   "Ironmouth Citadel"};
 
 /// In the order of the boss catalog.
 constexpr std::array BOSS_SETS{6, 9, 10, 17, 23, 31};

@@ -24,7 +24,8 @@ void UIController::ShowMissionsWindow() { ShowMap(false); }
 void UIController::ShowLocationsWindow() { ShowMap(true); }
 
 void UIController::ShowCampaignLobbyWindow(int mission, Data::LocationType locationType) {
-    const auto options = MakeOptions<CampaignLobbyWindowOptions>(Show::OVER | Show::NAVIGATION, "campaign_lobby_window");
+    const auto options =
+        MakeOptions<CampaignLobbyWindowOptions>(Show::OVER | Show::NAVIGATION, "campaign_lobby_window");
     options->mission = mission;
     options->locationType = locationType;
     _Show({"CampaignLobbyWindow", CampaignLobbyWindowCtrl::Build}, options);

@@ -84,7 +84,8 @@ void MissionsWindowCtrl::_RenderCampaign(int locationId) {
     _AddSection(location->locationType, nullptr);
     if (locationId == LocationIDs::LOCATION_1) {
         if (Campaign::IsUnlocked(LocationType::COLDWAR)) _AddSection(LocationType::COLDWAR, ColdWarBeginsPanel);
-        if (Campaign::IsUnlocked(LocationType::INTENSE_WAR)) _AddSection(LocationType::INTENSE_WAR, IntenseWorldWarPanel);
+        if (Campaign::IsUnlocked(LocationType::INTENSE_WAR))
+            _AddSection(LocationType::INTENSE_WAR, IntenseWorldWarPanel);
     }
     if (LocalStore::instance->IsLocationUnlocked(locationId)) return;
     UnlockOptionPanel->SetActive(true);

@@ -47,7 +47,8 @@ NewRankWindowCtrl& NewRankWindowCtrl::Build(GameObject& root) {
     AddText(*window.PraiseText, "Text", Fill(134, 0, 0, 0), "Well earned, commander. Headquarters has its eye on you.",
             INK_BODY.Sized(20).Left());
 
-    AddButton(frame, "OKButton", BottomRight(76, 15, 240, 62), "OK").OnClick(window, &NewRankWindowCtrl::OnClickOKButton);
+    AddButton(frame, "OKButton", BottomRight(76, 15, 240, 62), "OK")
+        .OnClick(window, &NewRankWindowCtrl::OnClickOKButton);
     AddText(Campaign::AddRibbon(frame, Top(0, -28, 400, 66)), "Title", TopBand(3, 46, 60, 60), "PROMOTED!", TITLE);
     return window;
 }

@@ -35,9 +35,8 @@ void RangeRing::Draw(Painter& painter, const DrawState& state) {
             const Vec2 direction = DirectionOf(turn + 360.f * static_cast<float>(step) / SEGMENTS);
             const float opacity = state.alpha * Clamp01(1 + REAR_FADE * direction.x);
             for (const Edge& edge : {inner, outer}) {
-                strip.push_back({state.toScreen.Apply(direction * edge.radius),
-                                 {0.5f, 0.5f},
-                                 color.Faded(edge.alpha * opacity)});
+                strip.push_back(
+                    {state.toScreen.Apply(direction * edge.radius), {0.5f, 0.5f}, color.Faded(edge.alpha * opacity)});
             }
         }
         painter.DrawStrip(painter.Solid(), strip);

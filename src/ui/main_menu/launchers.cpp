@@ -3,10 +3,17 @@
 
 namespace tarnholt {
 
-void UIController::ShowMainMenuWindow() { _Show({"MainMenuWindow", MainMenuWindowCtrl::Build}, MakeOptions(Show::BG | Show::RESOURCES | Show::TRUCK, "main_menu_window")); }
+void UIController::ShowMainMenuWindow() {
+    _Show({"MainMenuWindow", MainMenuWindowCtrl::Build},
+          MakeOptions(Show::BG | Show::RESOURCES | Show::TRUCK, "main_menu_window"));
+}
 
-void UIController::RefreshMainMenu() { if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Refresh(); }
+void UIController::RefreshMainMenu() {
+    if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Refresh();
+}
 
-void UIController::PlayMainMenuUpgradesTutorial() { if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->PlayUpgradesTutorial(); }
+void UIController::PlayMainMenuUpgradesTutorial() {
+    if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->PlayUpgradesTutorial();
+}
 
 }  // namespace tarnholt

@@ -1,6 +1,5 @@
 #include "ui/notices/ad_window_ctrl.h"
 
-
 namespace tarnholt {
 namespace {
 

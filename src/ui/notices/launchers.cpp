@@ -13,8 +13,9 @@ void UIController::ShowMessageWindow(const std::string& message, float time) {
     _Show({"MessageWindow", MessageWindowCtrl::Build}, options);
 }
 
-void UIController::ShowAlertWindow(const std::string& title, const std::string& message, const std::string& button1String,
-                                   const std::string& button2String, Callback button1Callback, Callback button2Callback, bool enableCloseButton) {
+void UIController::ShowAlertWindow(const std::string& title, const std::string& message,
+                                   const std::string& button1String, const std::string& button2String,
+                                   Callback button1Callback, Callback button2Callback, bool enableCloseButton) {
     auto options = MakeOptions<AlertWindowOptions>(Show::OVER);
     options->alerttitle = title;
     options->message = message;

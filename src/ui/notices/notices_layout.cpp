@@ -38,8 +38,12 @@ AlertWindowCtrl& AlertWindowCtrl::Build(GameObject& root) {
     const Dialog dialog = MakeDialog(window, {420, 230}, "Alert");
     window.TitleText = dialog.title;
     window.MessageText = &AddText(dialog.body, "MessageText", Fill(8, 0, 8, 58), "", INK_BODY.Sized(19));
-    window.Button1Text = AddButton(dialog.body, "Button1", Bottom(-88, 2, 164, 48), "").OnClick(window, &AlertWindowCtrl::OnClickButton1).Text;
-    window.Button2Text = AddButton(dialog.body, "Button2", Bottom(88, 2, 164, 48), "", Finish::STEEL).OnClick(window, &AlertWindowCtrl::OnClickButton2).Text;
+    window.Button1Text = AddButton(dialog.body, "Button1", Bottom(-88, 2, 164, 48), "")
+                             .OnClick(window, &AlertWindowCtrl::OnClickButton1)
+                             .Text;
+    window.Button2Text = AddButton(dialog.body, "Button2", Bottom(88, 2, 164, 48), "", Finish::STEEL)
+                             .OnClick(window, &AlertWindowCtrl::OnClickButton2)
+                             .Text;
     window.Button2Text->style = window.Button1Text->style;
     window.CloseButton = &AddCloseButton(dialog.frame).OnClick(window, &AlertWindowCtrl::OnClickCloseButton).Object();
     return window;
@@ -50,7 +54,9 @@ AdWindowCtrl& AdWindowCtrl::Build(GameObject& root) {
     const Dialog dialog = MakeDialog(window, {420, 280}, "Advertisement", Material::INSET);
     AddImage(dialog.body, "Icon", Top(0, 4, 84, 84), "icons/video");
     AddText(dialog.body, "Note", TopBand(90, 44), "A video would play here.", LABEL.Sized(17).Wrapped());
-    window.FinishButton = &AddButton(dialog.body, "FinishButton", Bottom(0, 2, 180, 48), "FINISH").OnClick(window, &AdWindowCtrl::OnClickFinishButton).Object();
+    window.FinishButton = &AddButton(dialog.body, "FinishButton", Bottom(0, 2, 180, 48), "FINISH")
+                               .OnClick(window, &AdWindowCtrl::OnClickFinishButton)
+                               .Object();
     AddCloseButton(dialog.frame).OnClick(window, &AdWindowCtrl::OnClickCloseButton);
     return window;
 }

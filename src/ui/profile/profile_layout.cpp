@@ -67,7 +67,8 @@ LoginWindowCtrl& LoginWindowCtrl::Build(GameObject& root) {
     GameObject& sheet = AddPanel(frame, "Sheet", Fill(12), Material::PAPER);
     AddText(sheet, "Heading", TopBand(12, 36, 16, 16), "Who goes there?", INK_TITLE);
     window.UserNameInputField = &AddNameField(sheet, "UserNameInputField", TopBand(56, 50, 20, 20), "User name");
-    AddButton(sheet, "LoginButton", Bottom(0, 16, 220, 56), "LOGIN").OnClick(window, &LoginWindowCtrl::OnClickLoginButton);
+    AddButton(sheet, "LoginButton", Bottom(0, 16, 220, 56), "LOGIN")
+        .OnClick(window, &LoginWindowCtrl::OnClickLoginButton);
     return window;
 }
 

@@ -13,14 +13,18 @@ void UIController::ShowRateAppWindow() {
 }
 
 void UIController::ShowShareAppWindow() {
-    _Show({"ShareAppWindow", ShareAppWindowCtrl::Build}, MakeOptions<ShareAppWindowOptions>(Show::OVER | Show::RESOURCES));
+    _Show({"ShareAppWindow", ShareAppWindowCtrl::Build},
+          MakeOptions<ShareAppWindowOptions>(Show::OVER | Show::RESOURCES));
 }
 
 void UIController::ShowFuelRewardAdWindow() {
-    _Show({"FuelRewardAdWindow", FuelRewardAdWindowCtrl::Build}, MakeOptions<RateAppWindowOptions>(Show::OVER | Show::RESOURCES));
+    _Show({"FuelRewardAdWindow", FuelRewardAdWindowCtrl::Build},
+          MakeOptions<RateAppWindowOptions>(Show::OVER | Show::RESOURCES));
 }
 
-void UIController::ShowSocialMediaWindow() { _Show({"SocialMediaWindow", SocialMediaWindowCtrl::Build}, MakeOptions(Show::OVER)); }
+void UIController::ShowSocialMediaWindow() {
+    _Show({"SocialMediaWindow", SocialMediaWindowCtrl::Build}, MakeOptions(Show::OVER));
+}
 
 void UIController::ShowOtherGamesWindow(int otherGameId) {
     auto options = MakeOptions<OtherGamesWindowOptions>(Show::BG | Show::NAVIGATION | Show::RESOURCES);

@@ -18,10 +18,14 @@ namespace {
 constexpr float DESCRIPTION_DELAY = 0.05f;
 constexpr float SLIDE_TIME = 1.5f;
 
-bool IsPromoted(const std::string& promoValue) { return !Items::instance->preloadedImages.empty() && !promoValue.empty(); }
+bool IsPromoted(const std::string& promoValue) {
+    return !Items::instance->preloadedImages.empty() && !promoValue.empty();
+}
 
 /// Addresses belong to a deployment, so a record's link may be "$" and the name of a setting.
-std::string Resolve(const std::string& link) { return link.starts_with('$') ? __Config::Setting(link.substr(1)) : link; }
+std::string Resolve(const std::string& link) {
+    return link.starts_with('$') ? __Config::Setting(link.substr(1)) : link;
+}
 
 }  // namespace
 
@@ -44,7 +48,8 @@ void OtherGamesWindowItemCtrl::SetData(const UIBehaviourOptions& data) {
 
 void OtherGamesWindowItemCtrl::_ShowDescription() {
     const std::string& promo = Items::instance->promoDescription;
-    DescriptionText->SetText(IsPromoted(promo) ? promo : Utils::ReplaceAll(Localize(otherGameItemData->description), "^", "\n"));
+    DescriptionText->SetText(
+        IsPromoted(promo) ? promo : Utils::ReplaceAll(Localize(otherGameItemData->description), "^", "\n"));
 }
 
 void OtherGamesWindowItemCtrl::Update() {

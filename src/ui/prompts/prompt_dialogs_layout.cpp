@@ -35,14 +35,16 @@ void AddPlea(GameObject& room, float height, std::string text) {
 }
 
 void AddStars(RateAppWindowCtrl& window, GameObject& row) {
-    AddIconButton(row, "LowRateButton", Sized(44, 44), "prompts/thumb_down").OnClick(window, &RateAppWindowCtrl::OnClickLowRateButton);
+    AddIconButton(row, "LowRateButton", Sized(44, 44), "prompts/thumb_down")
+        .OnClick(window, &RateAppWindowCtrl::OnClickLowRateButton);
     for (int i = 0; i < RateAppWindowCtrl::STAR_COUNT; ++i) {
         DefaultButtonCtrl& star = MakeButton(AddGroup(row, "RateStar_" + std::to_string(i), Sized(52, 52)));
         star.OnClick(window, [&window, i] { window.OnClickRateStar(i); });
         AddImage(*star.Face, "Dark", Fill(), "icons/star_empty");
         window.RateStars[i] = &AddImage(*star.Face, "Lit", Fill(), "icons/star").Object();
     }
-    AddIconButton(row, "HighRateButton", Sized(44, 44), "prompts/thumb_up").OnClick(window, &RateAppWindowCtrl::OnClickHighRateButton);
+    AddIconButton(row, "HighRateButton", Sized(44, 44), "prompts/thumb_up")
+        .OnClick(window, &RateAppWindowCtrl::OnClickHighRateButton);
 }
 
 /// A label over a chip, centred in the spot.
@@ -71,8 +73,10 @@ RateAppWindowCtrl& RateAppWindowCtrl::Build(GameObject& root) {
     AddPlea(room, 50, "Headquarters wants your report. How is the campaign going?");
     AddStars(window, AddRow(room, "Stars", TopBand(54, 52), 4));
     window.RewardCountText = AddReward(room, TopBand(116, 36), COINS, 0).CountText;
-    AddButton(room, "LaterButton", BottomLeft(10, 0, 150, 52), "Later", Finish::STEEL).OnClick(window, &RateAppWindowCtrl::OnClickLaterButton);
-    AddButton(room, "RateButton", BottomRight(10, 0, 200, 52), "RATE", Finish::GREEN, "icons/star").OnClick(window, &RateAppWindowCtrl::OnClickRateButton);
+    AddButton(room, "LaterButton", BottomLeft(10, 0, 150, 52), "Later", Finish::STEEL)
+        .OnClick(window, &RateAppWindowCtrl::OnClickLaterButton);
+    AddButton(room, "RateButton", BottomRight(10, 0, 200, 52), "RATE", Finish::GREEN, "icons/star")
+        .OnClick(window, &RateAppWindowCtrl::OnClickRateButton);
     closeButton.OnClick(window, &RateAppWindowCtrl::OnClickClose);
     return window;
 }
@@ -82,7 +86,8 @@ ShareAppWindowCtrl& ShareAppWindowCtrl::Build(GameObject& root) {
     const auto [room, closeButton] = MakePrompt(window, 540, "TELL A FRIEND", "prompts/pigeon", SKY);
     AddPlea(room, 90, "The line is thin and we need every recruit. Send word to your friends!");
     window.RewardCountText = AddReward(room, TopBand(98, 44), COINS, 0).CountText;
-    AddButton(room, "ShareButton", Bottom(0, 0, 230, 56), "SHARE", Finish::GREEN, "icons/share").OnClick(window, &ShareAppWindowCtrl::OnClickShareButton);
+    AddButton(room, "ShareButton", Bottom(0, 0, 230, 56), "SHARE", Finish::GREEN, "icons/share")
+        .OnClick(window, &ShareAppWindowCtrl::OnClickShareButton);
     closeButton.OnClick(window, &ShareAppWindowCtrl::Close);
     return window;
 }
@@ -92,7 +97,8 @@ FuelRewardAdWindowCtrl& FuelRewardAdWindowCtrl::Build(GameObject& root) {
     const auto [room, closeButton] = MakePrompt(window, 540, "OUT OF FUEL?", "shop_fuel_2", Color::Hex(0x58a0a4));
     AddPlea(room, 90, "Watch a short video, and the quartermaster will find a spare can.");
     AddReward(room, TopBand(98, 44), Data::ResourceIDs::FUEL, FUEL_PER_VIDEO);
-    AddButton(room, "WatchButton", Bottom(0, 0, 230, 56), "WATCH", Finish::GREEN, "icons/video").OnClick(window, &FuelRewardAdWindowCtrl::OnClickWatchButton);
+    AddButton(room, "WatchButton", Bottom(0, 0, 230, 56), "WATCH", Finish::GREEN, "icons/video")
+        .OnClick(window, &FuelRewardAdWindowCtrl::OnClickWatchButton);
     closeButton.OnClick(window, &FuelRewardAdWindowCtrl::Close);
     return window;
 }

@@ -17,7 +17,8 @@ FeedbackWindowCtrl& FeedbackWindowCtrl::Build(GameObject& root) {
 
     GameObject& letter = AddPanel(frame, "Letter", Fill(240, 10, 10, 10), Material::PAPER);
     AddText(letter, "Heading", TopBand(10, 34, 18, 18), "Field Post", INK_TITLE.Left());
-    AddText(letter, "MessageText", TopBand(44, 42, 18, 18), "Found a fault, or had an idea? Write to us. The censor is off duty.", INK_BODY.Left());
+    AddText(letter, "MessageText", TopBand(44, 42, 18, 18),
+            "Found a fault, or had an idea? Write to us. The censor is off duty.", INK_BODY.Left());
     window.InputField = &AddTextField(letter, "InputField", Fill(16, 92, 16, 76), "Write your letter here...", true);
     window.InputField->Object().Find("Text")->Add<PlayersText>();
     AddButton(letter, "PostButton", BottomRight(16, 14, 220, 54), "SEND", Finish::GREEN, "icons/mail")
@@ -44,7 +45,8 @@ OtherGamesWindowItemCtrl& OtherGamesWindowItemCtrl::Build(GameObject& root) {
     card.NameText = &AddVerbatim(sheet, "NameText", TopBand(16, 40, 14, 14), "", INK_TITLE.Sized(28));
     AddSolid(sheet, "Rule", TopBand(62, 1.5f, 24, 24), Palette::RULE);
     card.DescriptionText = &AddVerbatim(sheet, "DescriptionText", Fill(18, 70, 18, 140), "", INK_BODY.Sized(20));
-    card.RewardText = AddRewardChip(AddRow(sheet, "Reward", BottomBand(90, 44)), Data::ResourceIDs::COINS, 0, 44).CountText;
+    card.RewardText =
+        AddRewardChip(AddRow(sheet, "Reward", BottomBand(90, 44)), Data::ResourceIDs::COINS, 0, 44).CountText;
     AddButton(sheet, "PlayNowButton", BottomBand(16, 60, 20, 20), "PLAY NOW", Finish::GREEN, "icons/gamepad")
         .OnClick(card, &OtherGamesWindowItemCtrl::OnClickPlayNowButton);
     return card;

@@ -25,6 +25,8 @@ void LanguageItemButtonCtrl::SetData(const UIBehaviourOptions& data) {
     TickMark->SetActive(isCurrent);
 }
 
-void LanguageItemButtonCtrl::OnClickThis() { Object().GetInParent<SettingsWindowCtrl>()->OnSelectLanguage(languageIndex); }
+void LanguageItemButtonCtrl::OnClickThis() {
+    Object().GetInParent<SettingsWindowCtrl>()->OnSelectLanguage(languageIndex);
+}
 
 }  // namespace tarnholt

@@ -75,7 +75,8 @@ void SettingsWindowCtrl::OnClickGPGSignInButton() {
     const auto refresh = [window = Handle<SettingsWindowCtrl>(this)](auto...) {
         if (window) window->_RefreshSignInButton();
     };
-    services.connectionStatus == ConnectionStatus::CONNECTED ? services.Logout(refresh) : services.Login(refresh, false);
+    services.connectionStatus == ConnectionStatus::CONNECTED ? services.Logout(refresh)
+                                                             : services.Login(refresh, false);
     _RefreshSignInButton();
 }
 

@@ -28,11 +28,14 @@ void SettingsWindowCtrl::OnClickSimulateButton() {
 }
 
 void SettingsWindowCtrl::OnClickTest2Button() {
-    const double then = Utils::ParseDateTime(LocalStore::instance->GetDataString("test_time")).value_or(Utils::MIN_DATE_TIME);
+    const double then =
+        Utils::ParseDateTime(LocalStore::instance->GetDataString("test_time")).value_or(Utils::MIN_DATE_TIME);
     const int seconds = ToInt(std::fmod(Time::Wall() - then, 60));
     Log::Info("{}", seconds % 10);
 }
 
-void SettingsWindowCtrl::OnClickUnlockBomberButton() { LocalStore::instance->HireTroop(Data::SceneItemIDs::BOMBER, true); }
+void SettingsWindowCtrl::OnClickUnlockBomberButton() {
+    LocalStore::instance->HireTroop(Data::SceneItemIDs::BOMBER, true);
+}
 
 }  // namespace tarnholt

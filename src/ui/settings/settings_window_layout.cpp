@@ -15,7 +15,8 @@ constexpr Vec2 TILE{146, 226};
 constexpr Color SWITCH_ON = Color::Hex(0xa4e658);
 
 /// A picture and its name over a button whose colour tells its state.
-DefaultButtonCtrl& AddOption(GameObject& tile, std::string buttonName, std::string caption, std::string_view picture, Color color) {
+DefaultButtonCtrl& AddOption(GameObject& tile, std::string buttonName, std::string caption, std::string_view picture,
+                             Color color) {
     AddShowcase(tile, Top(0, 0, TILE.x, 132), picture, color);
     AddText(tile, "Caption", TopBand(134, 38), std::move(caption), INK_LABEL.Sized(18).Wrapped()).style.lineHeight = 1;
     DefaultButtonCtrl& button = AddButton(tile, std::move(buttonName), BottomBand(0, 52), "");
@@ -26,18 +27,22 @@ DefaultButtonCtrl& AddOption(GameObject& tile, std::string buttonName, std::stri
 
 void AddOptions(Window& window, GameObject& row) {
     const auto tile = [&row](const char* name) -> GameObject& { return AddGroup(row, name, Sized(TILE.x, TILE.y)); };
-    window.SoundEffectsButton = &AddOption(tile("SoundOptions"), "SoundEffectsButton", "Sound effects", "settings/bugle", Color::Hex(0x6aa4b8))
-                                     .OnClick(window, &Window::OnClickSoundEffectsButton);
-    window.MusicButton = &AddOption(tile("MusicOptions"), "MusicButton", "Music", "settings/gramophone", Color::Hex(0xc8705a))
-                              .OnClick(window, &Window::OnClickMusicButton);
+    window.SoundEffectsButton =
+        &AddOption(tile("SoundOptions"), "SoundEffectsButton", "Sound effects", "settings/bugle", Color::Hex(0x6aa4b8))
+             .OnClick(window, &Window::OnClickSoundEffectsButton);
+    window.MusicButton =
+        &AddOption(tile("MusicOptions"), "MusicButton", "Music", "settings/gramophone", Color::Hex(0xc8705a))
+             .OnClick(window, &Window::OnClickMusicButton);
     window.LocalizationOptions = &tile("LocalizationOptions");
-    DefaultButtonCtrl& language = AddOption(*window.LocalizationOptions, "LanguageButton", "Language", "settings/phrase_book", Color::Hex(0xe2b45c))
+    DefaultButtonCtrl& language = AddOption(*window.LocalizationOptions, "LanguageButton", "Language",
+                                            "settings/phrase_book", Color::Hex(0xe2b45c))
                                       .OnClick(window, &Window::OnClickLanguageButton);
     // Translated, this word is the name of the current language.
     Utils::ChangeText(language.Text, "ENGLISH");
     window.LoginOptions = &tile("LoginOptions");
-    window.GPGSignInButton = &AddOption(*window.LoginOptions, "GPGSignInButton", "Games service", "icons/gamepad", Color::Hex(0x7d88b8))
-                                  .OnClick(window, &Window::OnClickGPGSignInButton);
+    window.GPGSignInButton =
+        &AddOption(*window.LoginOptions, "GPGSignInButton", "Games service", "icons/gamepad", Color::Hex(0x7d88b8))
+             .OnClick(window, &Window::OnClickGPGSignInButton);
 }
 
 void AddMainPanel(Window& window, GameObject& row) {
@@ -46,7 +51,8 @@ void AddMainPanel(Window& window, GameObject& row) {
     AddOptions(window, AddRow(sheet, "Options", Fill(), 18));
     AddButton(frame, "FeedbackButton", BottomLeft(12, 14, 254, 56), "Feedback", Finish::CANVAS, "icons/mail")
         .OnClick(window, &Window::OnClickFeedbackButton);
-    AddButton(frame, "PrivacyPolicyButton", BottomRight(12, 14, 254, 56), "Privacy Policy", Finish::CANVAS, "icons/lock")
+    AddButton(frame, "PrivacyPolicyButton", BottomRight(12, 14, 254, 56), "Privacy Policy", Finish::CANVAS,
+              "icons/lock")
         .OnClick(window, &Window::OnClickPrivacyPolicyButton);
 }
 

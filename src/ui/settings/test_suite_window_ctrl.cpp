@@ -12,6 +12,8 @@ void TestSuiteWindowCtrl::OnStart() {
     Close();
 }
 
-void TestSuiteWindowCtrl::HandleMediationTestSuiteDismissed() { Log::Info("HandleMediationTestSuiteDismissed event received"); }
+void TestSuiteWindowCtrl::HandleMediationTestSuiteDismissed() {
+    Log::Info("HandleMediationTestSuiteDismissed event received");
+}
 
 }  // namespace tarnholt

@@ -40,7 +40,8 @@ void UIController::ShowShopWindow(int focusItemId, const std::string& fromWindow
     auto options = MakeOptions<ShopWindowOptions>(Show::BG | Show::NAVIGATION | Show::RESOURCES, "shop_window");
     options->focusItemId = focusItemId;
     options->fromWindow = fromWindow;
-    for (const char* name : {"TroopsWindow", "TroopsWindowMini", "MissionsWindow", "TruckWindow", "CampaignLobbyWindow"}) {
+    for (const char* name :
+         {"TroopsWindow", "TroopsWindowMini", "MissionsWindow", "TruckWindow", "CampaignLobbyWindow"}) {
         CloseIfOpen(name);
     }
     if (CloseIfOpen("DeckWindow")) options->fromWindow = "deck_window";
@@ -52,7 +53,8 @@ void UIController::ShowInternalPurchaseWindow(const std::vector<int>& includedSh
     options->includedShopSets = includedShopSets;
     _Show({POPUP_SHOP, ShopWindowCtrl::BuildPopup}, options);
     // The message that tells of the shortage comes first, and would be buried.
-    if (auto* message = WindowController::instance->FindOpenWindow("MessageWindow")) message->Object().SetAsLastSibling();
+    if (auto* message = WindowController::instance->FindOpenWindow("MessageWindow"))
+        message->Object().SetAsLastSibling();
 }
 
 bool UIController::CloseInternalPurchaseWindow() { return CloseIfOpen(POPUP_SHOP); }
@@ -77,7 +79,8 @@ bool UIController::RefreshShopWindow() {
 }
 
 RowTemplate UIController::GetShopItemTemplateByName(std::string_view name) {
-    const RowTemplate ShopItemTemplates[] = {{"ShopItem", ShopItemCtrl::Build}, {"ShopItemWide", ShopItemCtrl::BuildWide}};
+    const RowTemplate ShopItemTemplates[] = {{"ShopItem", ShopItemCtrl::Build},
+                                             {"ShopItemWide", ShopItemCtrl::BuildWide}};
     for (const RowTemplate& tile : ShopItemTemplates) {
         if (tile.name == name) return tile;
     }

@@ -48,7 +48,8 @@ void PurchaseItemWindowCtrl::_ListGoods(const Data::ShopItemData& offer) {
     const Data::CrateItemData* crate = CrateOf(offer.itemId);
     Utils::ChangeText(RewardsLabel, crate ? "May contain" : "You get");
     if (!crate) {
-        for (const auto& [itemId, count] : offer.rewards) Theme::AddRewardChip(*ContentsPanel, itemId, count, CHIP_HEIGHT);
+        for (const auto& [itemId, count] : offer.rewards)
+            Theme::AddRewardChip(*ContentsPanel, itemId, count, CHIP_HEIGHT);
         return;
     }
 

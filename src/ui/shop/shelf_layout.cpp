@@ -15,8 +15,10 @@ constexpr float PRICE_HEIGHT = 36;
 constexpr float BOARD_HEIGHT = 14;
 
 void AddMarks(ShopItemCtrl& tile, GameObject& face) {
-    tile.BestDealComponent = &AddImage(face, "BestDealComponent", TopLeft(-3, 30, 62, 36), "shop/ribbon", Image::Mode::STRETCH).Object();
-    AddText(*tile.BestDealComponent, "Text", Fill(3, 0, 9, 5), "BEST DEAL", LABEL.Sized(12).Wrapped()).style.lineHeight = 0.95f;
+    tile.BestDealComponent =
+        &AddImage(face, "BestDealComponent", TopLeft(-3, 30, 62, 36), "shop/ribbon", Image::Mode::STRETCH).Object();
+    AddText(*tile.BestDealComponent, "Text", Fill(3, 0, 9, 5), "BEST DEAL", LABEL.Sized(12).Wrapped())
+        .style.lineHeight = 0.95f;
 
     tile.OfferPanel = &AddImage(face, "OfferPanel", TopRight(16, 14, 48, 48), "shop/seal").Object();
     tile.OfferPanel->pivot = Anchor::CENTER;
@@ -26,7 +28,8 @@ void AddMarks(ShopItemCtrl& tile, GameObject& face) {
 }
 
 /// The picture takes that share of the niche's width, from its left.
-ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare, const Spot& amountSpot, const Lettering& amount) {
+ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare, const Spot& amountSpot,
+                       const Lettering& amount) {
     root.size = size;
     auto& tile = root.Add<ShopItemCtrl>();
     GameObject& face = *MakeButton(root).OnClick(tile, &ShopItemCtrl::OnClickThis).Face;
@@ -37,7 +40,8 @@ ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare, const Sp
 
     GameObject& plate = AddPlate(face, "NamePlate", TopBand(RIM - 2, NAME_HEIGHT, 3, 3), Palette::CHARCOAL).Object();
     tile.RewardText = &AddText(plate, "RewardText", Fill(4, 0, 4, 0), "", LABEL.Sized(16));
-    GameObject& button = AddImage(face, "Buy", BottomBand(1, PRICE_HEIGHT, 1, 1), "ui/button_green", Image::Mode::SLICED).Object();
+    GameObject& button =
+        AddImage(face, "Buy", BottomBand(1, PRICE_HEIGHT, 1, 1), "ui/button_green", Image::Mode::SLICED).Object();
     GameObject& well = AddPlate(button, "Well", Center(0, 2, 92, 25), Palette::INK.WithAlpha(0.6f)).Object();
     tile.PricePanel = &AddChip(well, "PricePanel", Sized(88, 24));
     AddMarks(tile, face);
@@ -46,7 +50,9 @@ ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare, const Sp
 
 }  // namespace
 
-ShopItemCtrl& ShopItemCtrl::Build(GameObject& root) { return MakeTile(root, TILE, 1, BottomBand(10, 30, 6, 6), HEADING.Sized(22).Right()); }
+ShopItemCtrl& ShopItemCtrl::Build(GameObject& root) {
+    return MakeTile(root, TILE, 1, BottomBand(10, 30, 6, 6), HEADING.Sized(22).Right());
+}
 
 ShopItemCtrl& ShopItemCtrl::BuildWide(GameObject& root) {
     ShopItemCtrl& tile = MakeTile(root, WIDE_TILE, 0.58f, BottomRight(6, 9, 112, 22), LABEL);

@@ -68,8 +68,8 @@ void AddPurse(ShopWindowCtrl& shop, GameObject& frame) {
     };
     LocalStore& store = *LocalStore::instance;
     if (!SceneController::instance->IsWarRunning()) {
-    add(Data::ResourceIDs::CASH, store.OnChangeCashCountEvent, &LocalStore::cashCount);
-    add(Data::ResourceIDs::COINS, store.OnChangeCoinCountEvent, &LocalStore::coinCount);
+        add(Data::ResourceIDs::CASH, store.OnChangeCashCountEvent, &LocalStore::cashCount);
+        add(Data::ResourceIDs::COINS, store.OnChangeCoinCountEvent, &LocalStore::coinCount);
     }
     add(Data::ResourceIDs::FUEL, store.OnChangeFuelCountEvent, &LocalStore::fuelCount);
 }

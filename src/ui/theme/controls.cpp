@@ -15,8 +15,10 @@ constexpr float TAB_GAP = 5;
 void AddCardMarks(CardView& card, GameObject& face) {
     card.LockImage = &AddImage(card.Thumb->Object(), "LockImage", Sized(34, 34), "icons/lock").Object();
     card.LevelPanel = &AddImage(face, "LevelPanel", TopLeft(4, 4, 20, 19), "ui/level_badge").Object();
-    card.LevelText = &AddVerbatim(*card.LevelPanel, "LevelText", Fill(), "", INK_LABEL.Sized(13).Tinted(Palette::CREAM));
-    card.UpgradeNotification = &AddImage(face, "UpgradeNotification", TopRight(10, 10, 26, 26), "icons/upgrade").Object();
+    card.LevelText =
+        &AddVerbatim(*card.LevelPanel, "LevelText", Fill(), "", INK_LABEL.Sized(13).Tinted(Palette::CREAM));
+    card.UpgradeNotification =
+        &AddImage(face, "UpgradeNotification", TopRight(10, 10, 26, 26), "icons/upgrade").Object();
     card.NewIndicator = &AddImage(face, "NewIndicator", TopRight(10, 10, 26, 26), "icons/new").Object();
     for (GameObject* mark : {card.UpgradeNotification, card.NewIndicator}) {
         mark->pivot = Anchor::CENTER;
@@ -50,7 +52,8 @@ void MakeTabs(TabComponentCtrl& bar, std::initializer_list<TabCaption> tabs, flo
     bar.Object().clipsChildren = true;
     for (const auto& [name, caption] : tabs) {
         const int index = static_cast<int>(bar.tabs.size());
-        GameObject& object = AddGroup(bar.Object(), name, LeftBand(static_cast<float>(index) * (tabWidth + TAB_GAP), tabWidth));
+        GameObject& object =
+            AddGroup(bar.Object(), name, LeftBand(static_cast<float>(index) * (tabWidth + TAB_GAP), tabWidth));
         auto& tab = object.Add<TabItemButtonCtrl>();
         GameObject& face = *MakeButton(object).OnClick(tab, &TabItemButtonCtrl::OnClickThis).Face;
         tab.BG = &AddImage(face, "BG", Fill(), {}, Image::Mode::SLICED);
@@ -69,12 +72,14 @@ ScrollList AddScrollList(GameObject& parent, std::string name, const Spot& spot,
     return {view, view.Content().Add<DataListComponentCtrl>(), layout};
 }
 
-TextField& AddTextField(GameObject& parent, std::string name, const Spot& spot, std::string placeholder, bool multiline) {
+TextField& AddTextField(GameObject& parent, std::string name, const Spot& spot, std::string placeholder,
+                        bool multiline) {
     GameObject& well = AddPanel(parent, std::move(name), spot, Material::INSET);
     const Lettering plain = INK_LABEL.Sized(17).Tinted(Palette::CREAM);
     const Lettering lettering = multiline ? plain.Wrapped().Aligned(Anchor::TOP_LEFT) : plain.Left();
     const Spot inside = multiline ? Fill(10) : Fill(10, 4, 10, 4);
-    Label& hint = AddText(well, "Placeholder", inside, std::move(placeholder), lettering.Tinted(Palette::CREAM.WithAlpha(0.4f)));
+    Label& hint =
+        AddText(well, "Placeholder", inside, std::move(placeholder), lettering.Tinted(Palette::CREAM.WithAlpha(0.4f)));
     auto& field = well.Add<TextField>(AddVerbatim(well, "Text", inside, "", lettering), &hint);
     field.multiline = multiline;
     return field;

@@ -75,7 +75,8 @@ Label& AddText(GameObject& parent, std::string name, const Spot& spot, std::stri
     return label;
 }
 
-Label& AddVerbatim(GameObject& parent, std::string name, const Spot& spot, std::string text, const Lettering& lettering) {
+Label& AddVerbatim(GameObject& parent, std::string name, const Spot& spot, std::string text,
+                   const Lettering& lettering) {
     Label& label = AddLabel(AddGroup(parent, std::move(name), spot), std::move(text), lettering);
     label.Object().Add<VerbatimText>();
     return label;
@@ -93,7 +94,8 @@ void MakeLoop(GameObject& object, float period, std::function<void(float)> apply
 }
 
 void MakePulse(GameObject& object, float swell, float period) {
-    MakeLoop(object, period, [&object, swell](float t) { object.scale = Vec2(1 + swell * (1 - std::cos(2 * PI * t)) / 2); });
+    MakeLoop(object, period,
+             [&object, swell](float t) { object.scale = Vec2(1 + swell * (1 - std::cos(2 * PI * t)) / 2); });
 }
 
 void MakeSpin(GameObject& object, float period) {

@@ -22,7 +22,8 @@ CountDownTimerCtrl& AddFuelTimer(GameObject& panel) {
 
 ProgressPanelCtrl& AddBar(GameObject& parent, std::string name, const Spot& spot, Color color) {
     GameObject& groove = AddPlate(parent, std::move(name), spot, Color::Hex(0x221d1b)).Object();
-    Image& filler = AddImage(AddGroup(groove, "Track", Fill(2)), "ProgressFiller", Fill(), "ui/bar_fill", Image::Mode::SLICED);
+    Image& filler =
+        AddImage(AddGroup(groove, "Track", Fill(2)), "ProgressFiller", Fill(), "ui/bar_fill", Image::Mode::SLICED);
     filler.border = BAR_CORNER;
     filler.color = color;
 
@@ -48,7 +49,8 @@ ResourceItemCtrl& AddChip(GameObject& parent, std::string name, const Spot& spot
 
     auto& chip = row.Add<ResourceItemCtrl>();
     chip.Icon = &AddImage(row, "Icon", Sized(side, side));
-    chip.CountText = &AddVerbatim(row, "CountText", Sized(0, side + 4), "", NUMBER.Sized(std::clamp(side * 0.72f, 14.f, 22.f)));
+    chip.CountText =
+        &AddVerbatim(row, "CountText", Sized(0, side + 4), "", NUMBER.Sized(std::clamp(side * 0.72f, 14.f, 22.f)));
     const float widest = std::max(0.f, spot.size.x - side - CHIP_GAP);
     chip.CountText->Object().Add<LabelFit>(*chip.CountText, Vec2{1, 0}, widest).fitHeight = false;
     return chip;

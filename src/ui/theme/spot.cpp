@@ -1,6 +1,5 @@
 #include "ui/theme/spot.h"
 
-
 namespace tarnholt::Theme {
 namespace {
 
@@ -28,15 +27,23 @@ GameObject& Spot::ApplyTo(GameObject& object) const {
 
 Spot TopLeft(float x, float y, float width, float height) { return Pinned(Anchor::TOP_LEFT, {x, y}, {width, height}); }
 Spot Top(float x, float y, float width, float height) { return Pinned(Anchor::TOP, {x, y}, {width, height}); }
-Spot TopRight(float x, float y, float width, float height) { return Pinned(Anchor::TOP_RIGHT, {x, y}, {width, height}); }
+Spot TopRight(float x, float y, float width, float height) {
+    return Pinned(Anchor::TOP_RIGHT, {x, y}, {width, height});
+}
 Spot Left(float x, float y, float width, float height) { return Pinned(Anchor::LEFT, {x, y}, {width, height}); }
 Spot Center(float x, float y, float width, float height) { return Pinned(Anchor::CENTER, {x, y}, {width, height}); }
 Spot Right(float x, float y, float width, float height) { return Pinned(Anchor::RIGHT, {x, y}, {width, height}); }
-Spot BottomLeft(float x, float y, float width, float height) { return Pinned(Anchor::BOTTOM_LEFT, {x, y}, {width, height}); }
+Spot BottomLeft(float x, float y, float width, float height) {
+    return Pinned(Anchor::BOTTOM_LEFT, {x, y}, {width, height});
+}
 Spot Bottom(float x, float y, float width, float height) { return Pinned(Anchor::BOTTOM, {x, y}, {width, height}); }
-Spot BottomRight(float x, float y, float width, float height) { return Pinned(Anchor::BOTTOM_RIGHT, {x, y}, {width, height}); }
+Spot BottomRight(float x, float y, float width, float height) {
+    return Pinned(Anchor::BOTTOM_RIGHT, {x, y}, {width, height});
+}
 
-Spot Fill(float left, float top, float right, float bottom) { return Share({0, 0}, {1, 1}, {left, top, right, bottom}); }
+Spot Fill(float left, float top, float right, float bottom) {
+    return Share({0, 0}, {1, 1}, {left, top, right, bottom});
+}
 Spot TopBand(float y, float height, float left, float right) { return Across(1, -y, height, left, right); }
 Spot MiddleBand(float y, float height, float left, float right) { return Across(0.5f, y, height, left, right); }
 Spot BottomBand(float y, float height, float left, float right) { return Across(0, y, height, left, right); }

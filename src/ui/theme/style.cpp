@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace tarnholt::Theme {
 
 Lettering Lettering::Sized(float size) const {

@@ -16,7 +16,8 @@ constexpr float DIALOG_TITLE_HEIGHT = 36;
 
 GameObject& MakeScreen(ClosableWindowCtrl& window, std::string title) {
     MakeAnimated(window);
-    if (!title.empty()) AddText(window.Object(), "ScreenTitle", TopLeft(124, 6, 280, 42), std::move(title), TITLE.Left());
+    if (!title.empty())
+        AddText(window.Object(), "ScreenTitle", TopLeft(124, 6, 280, 42), std::move(title), TITLE.Left());
     return AddGroup(window.Object(), "Room", Fill(MARGIN, TOP_BAR_HEIGHT + 6, MARGIN, MARGIN));
 }
 
@@ -26,7 +27,9 @@ Dialog MakeDialog(ClosableWindowCtrl& window, Vec2 size, std::string title, Mate
     MakeAnimated(window, &frame);
 
     const float head = title.empty() ? 0 : DIALOG_TITLE_HEIGHT;
-    Label* titleText = title.empty() ? nullptr : &AddText(frame, "TitleText", TopBand(6, head + 2, 36, 36), std::move(title), TITLE.Sized(25));
+    Label* titleText =
+        title.empty() ? nullptr
+                      : &AddText(frame, "TitleText", TopBand(6, head + 2, 36, 36), std::move(title), TITLE.Sized(25));
     GameObject& paper = AddPanel(frame, "Sheet", Fill(DIALOG_RIM, DIALOG_RIM + head, DIALOG_RIM, DIALOG_RIM), sheet);
     return {frame, AddGroup(paper, "Body", Fill(DIALOG_RIM)), titleText};
 }

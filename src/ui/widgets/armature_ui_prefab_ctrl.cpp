@@ -48,7 +48,8 @@ ArmatureUIPrefabCtrl& ArmatureUIPrefabCtrl::Build(GameObject& root, int itemId, 
     auto& preview = root.Stretch().Add<ArmatureUIPrefabCtrl>();
     preview.itemId = itemId;
     preview._stand = &Theme::AddGroup(root, "Stand", Theme::Bottom(0, 0, 0, 0));
-    preview._shadow = &Theme::AddImage(*preview._stand, "Shadow", {}, "ui/ground_shadow", Image::Mode::STRETCH).Object();
+    preview._shadow =
+        &Theme::AddImage(*preview._stand, "Shadow", {}, "ui/ground_shadow", Image::Mode::STRETCH).Object();
     preview.Figure = &AddFigureArmature(preview._stand->AddChild("Armature"), figure);
     preview._effects = &preview._stand->AddChild("Effects");
     preview.animations = PreviewClips(preview.Figure->GetRig());

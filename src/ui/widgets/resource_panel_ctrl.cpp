@@ -101,7 +101,8 @@ float ResourcePanelCtrl::_ShowFuel() {
     const bool refilling = SceneController::instance->fuelRefilling();
     const int period = ToInt(fuel->productionTime);
     if (Timer) Timer->Object().SetActive(refilling);
-    if (Timer && refilling && period > 0) Timer->SetTime(period - LocalStore::instance->GetFuelProductionTime() % period);
+    if (Timer && refilling && period > 0)
+        Timer->SetTime(period - LocalStore::instance->GetFuelProductionTime() % period);
     return Share(count, fuel->max);
 }
 
@@ -117,17 +118,20 @@ void ResourcePanelCtrl::OnClickThis() {
 
 void ResourcePanelCtrl::OnClickCoinResourcePanel() {
     LocalStore& store = *LocalStore::instance;
-    __Config::IsDevelopment() ? store.SetCoinCount(SaturatingAdd(store.coinCount(), DEVELOPER_MONEY)) : _ShowShopWindow();
+    __Config::IsDevelopment() ? store.SetCoinCount(SaturatingAdd(store.coinCount(), DEVELOPER_MONEY))
+                              : _ShowShopWindow();
 }
 
 void ResourcePanelCtrl::OnClickCashResourcePanel() {
     LocalStore& store = *LocalStore::instance;
-    __Config::IsDevelopment() ? store.SetCashCount(SaturatingAdd(store.cashCount(), DEVELOPER_MONEY)) : _ShowShopWindow();
+    __Config::IsDevelopment() ? store.SetCashCount(SaturatingAdd(store.cashCount(), DEVELOPER_MONEY))
+                              : _ShowShopWindow();
 }
 
 void ResourcePanelCtrl::OnClickFuelResourcePanel() {
     LocalStore& store = *LocalStore::instance;
-    __Config::IsDevelopment() ? store.SetFuelCount(SaturatingAdd(store.fuelCount(), DEVELOPER_FUEL)) : _ShowShopWindow();
+    __Config::IsDevelopment() ? store.SetFuelCount(SaturatingAdd(store.fuelCount(), DEVELOPER_FUEL))
+                              : _ShowShopWindow();
 }
 
 void ResourcePanelCtrl::OnClickCourageResourcePanel() {

@@ -42,7 +42,8 @@ void RewardItemCtrl::OnClickThis() {
 
 void GiftItemCtrl::SetData(const GiftItemOptions& data) {
     if (!std::ranges::count(Data::BoosterPackItemIDs::ALL, data.itemId)) return;
-    UIController::instance->CreateBoosterPackItem(Object(), data.itemId, data.count).MoveTo({}).scale = Vec2(GIFT_SCALE);
+    UIController::instance->CreateBoosterPackItem(Object(), data.itemId, data.count).MoveTo({}).scale =
+        Vec2(GIFT_SCALE);
 }
 
 }  // namespace tarnholt

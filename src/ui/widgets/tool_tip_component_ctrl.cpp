@@ -54,7 +54,8 @@ void TutorialTooltipCtrl::OnCreate() {
 }
 
 void TutorialTooltipCtrl::OnEnable() {
-    if (_toolTipInstance) _toolTipInstance->SetActive(!LocalStore::instance->IsTutorialTooltipPlayed(tutorialToolTipId));
+    if (_toolTipInstance)
+        _toolTipInstance->SetActive(!LocalStore::instance->IsTutorialTooltipPlayed(tutorialToolTipId));
 }
 
 void TutorialTooltipCtrl::OnClickThis() {

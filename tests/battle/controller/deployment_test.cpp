@@ -36,10 +36,14 @@ TEST_F(DeploymentTest, AnItemIsDroppedOnlyOnTheGroundAndWithinReach) {
         Vec2 finger;
         bool isDropped;
     } cases[] = {
-        {GRANADE, {}, {start + 2.9f, 0}, true},       {GRANADE, {}, {start + 3.1f, 0}, false},
-        {GRANADE, 5, {7.9f, 0}, true},                {GRANADE, 5, {8.1f, 0}, false},
-        {GRANADE, 5, {7, 1.2f}, false},               {GRANADE, end - 1, {end - 0.1f, 0}, false},
-        {PARATROOPER, {}, {end - 1.6f, 0}, true},     {PARATROOPER, {}, {end - 1.4f, 0}, false},
+        {GRANADE, {}, {start + 2.9f, 0}, true},
+        {GRANADE, {}, {start + 3.1f, 0}, false},
+        {GRANADE, 5, {7.9f, 0}, true},
+        {GRANADE, 5, {8.1f, 0}, false},
+        {GRANADE, 5, {7, 1.2f}, false},
+        {GRANADE, end - 1, {end - 0.1f, 0}, false},
+        {PARATROOPER, {}, {end - 1.6f, 0}, true},
+        {PARATROOPER, {}, {end - 1.4f, 0}, false},
     };
     for (const auto& [item, front, finger, isDropped] : cases) {
         SCOPED_TRACE(fmt::format("{} at {}, {}", item, finger.x, finger.y));

@@ -26,7 +26,8 @@ TEST(PathTest, TheGapsBetweenTrenchesFollowTheMissionAndItsDifficulty) {
     for (const auto& [mission, difficulty, expected] : cases) {
         SCOPED_TRACE(mission);
         WaypointsHelperCtrl path;
-        const Vec3 rightEnd = path.CreateWaypointsAndTrenches({.mission = mission, .difficulty = difficulty}, {0, 1, 0});
+        const Vec3 rightEnd =
+            path.CreateWaypointsAndTrenches({.mission = mission, .difficulty = difficulty}, {0, 1, 0});
         std::vector<float> gaps;
         for (size_t i = 1; i < path.Trenches.size(); ++i) {
             gaps.push_back(path.Trenches[i].x - path.Trenches[i - 1].x - 0.4f);

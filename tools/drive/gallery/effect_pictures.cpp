@@ -36,7 +36,9 @@ Camera& BuildStudio(GameObject& studio) {
 void ShootRow(Driver& driver, const Camera& camera, const std::string& name, Bitmap& sheet, int row) {
     GameObject& effect = driver.Game().Root().Instantiate(name, [&](GameObject& root) {
         EffectLibrary::Get(name).AddTo(root.MoveTo(STUDIO));
-        root.AddChild("Caption").MoveTo({VIEW_CENTRE.x, -0.43f}).Add<Label>(name, TextStyle{.size = 0.08f, .minSize = 0});
+        root.AddChild("Caption")
+            .MoveTo({VIEW_CENTRE.x, -0.43f})
+            .Add<Label>(name, TextStyle{.size = 0.08f, .minSize = 0});
     });
     for (int column = 0; column < COLUMNS; ++column) {
         driver.Step(MOMENTS[column] - (column > 0 ? MOMENTS[column - 1] : 0));

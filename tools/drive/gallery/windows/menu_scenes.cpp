@@ -20,13 +20,19 @@ WindowScenes MenuScenes() {
         {"main_menu", Stay},
         {"main_menu_recruit",
          Stay,
-         {{"wins_location_1", 3}, {"xp", 30}, {"tutorial_tooltip_campaign_button", 0}, {"tutorial_tooltip_units_button", 0}}},
+         {{"wins_location_1", 3},
+          {"xp", 30},
+          {"tutorial_tooltip_campaign_button", 0},
+          {"tutorial_tooltip_units_button", 0}}},
         {"main_menu_crowded",
          [](Driver&) {
              LocalStore::instance->SetFuelCount(1);
              Ui().RefreshMainMenu();
          },
-         {{"nickname", "Field Marshal Montgomery-Smythe"}, {"coin_count", 1234567}, {"cash_count", 12345}, {"xp", 99999}},
+         {{"nickname", "Field Marshal Montgomery-Smythe"},
+          {"coin_count", 1234567},
+          {"cash_count", 12345},
+          {"xp", 99999}},
          Data::ENVIRONMENT::DEVELOPMENT},
         {"message", [](Driver&) { Ui().ShowMessageWindow("Not enough Coins!", 0); }},
         {"overlay_message", [](Driver&) { Ui().ShowOverlayMessageWindow("Synchronizing..."); }},

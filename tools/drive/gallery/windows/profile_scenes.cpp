@@ -17,7 +17,9 @@ void OpenLogin(Driver&) {
 WindowScenes ProfileScenes() {
     return {
         {"profile", OpenProfile},
-        {"profile_odd_name", OpenProfile, {{"nickname", "Полковник \U0001F396 مرحبا <b>\n\x07" + std::string(500, 'W')}, {"avatar", 348}}},
+        {"profile_odd_name",
+         OpenProfile,
+         {{"nickname", "Полковник \U0001F396 مرحبا <b>\n\x07" + std::string(500, 'W')}, {"avatar", 348}}},
         {"profile_login", OpenLogin},
     };
 }
