@@ -21,8 +21,11 @@ constexpr int FRAMES_TO_FIND_HOME = 18000;
 /// Long enough for whatever is on its way in or out.
 constexpr int SETTLING_FRAMES = 45;
 
+/// The developer's login button opens the first screen of the server mode, which by design has no way back.
+bool IsOneWay(const GameObject& object) { return object.name == "SimulateButton"; }
+
 void CollectControls(const GameObject& object, std::vector<const GameObject*>& controls) {
-    if (!object.IsActiveSelf() || object.ignoresPointer) return;
+    if (!object.IsActiveSelf() || object.ignoresPointer || IsOneWay(object)) return;
     if (object.Get<PointerHandler>() && !object.Get<Blocker>()) controls.push_back(&object);
     for (const auto& child : object.Children()) CollectControls(*child, controls);
 }
