@@ -10,13 +10,19 @@ file(GLOB sheet_inputs CONFIGURE_DEPENDS
     ${authored}/art/infantry/*.svg ${authored}/figures/rigs/infantry.json ${CMAKE_CURRENT_LIST_DIR}/*
     ${PROJECT_SOURCE_DIR}/src/battle/figures/sheets/*)
 
+# The software renderer that the bake draws with keeps allocations past its own unloading, which the leak checker
+# would count against the tool.
+if(TARNHOLT_SANITIZE)
+    set(bake_environment ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0)
+endif()
+
 foreach(figure IN LISTS sheet_figures)
     set(atlas ${TARNHOLT_ASSETS}/sheets/${figure})
     set(files ${atlas}_player/Texture.png ${atlas}_player/TextureData.json
               ${atlas}_enemy/Texture.png ${atlas}_enemy/TextureData.json)
     add_custom_command(
         OUTPUT ${files}
-        COMMAND tarnholt-bake --out ${TARNHOLT_ASSETS}/sheets ${figure}
+        COMMAND ${bake_environment} $<TARGET_FILE:tarnholt-bake> --out ${TARNHOLT_ASSETS}/sheets ${figure}
         DEPENDS ${authored}/figures/${figure}.json ${sheet_inputs}
         COMMENT "Baking the sprite sheets of ${figure}")
     list(APPEND sheet_files ${files})

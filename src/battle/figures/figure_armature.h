@@ -27,7 +27,7 @@ constexpr std::string_view DEATH_SMOKE = "DeadStateParticleInstantiatePosition";
 constexpr std::string_view FALL_ANIMATIONS[] = {"FallBack", "FallFront"};
 
 /// The z of a figure of that depth order: the higher, the nearer.
-constexpr float DepthOfOrder(int order) { return static_cast<float>(-order) / 1000; }
+constexpr float DepthOfOrder(int order) { return -static_cast<float>(order) / 1000; }
 
 /// Puts the figure of that name on an object, without its gas mask. An unknown name is a ContentError.
 Armature& AddFigureArmature(GameObject& object, std::string_view figure, bool enemy = false);

@@ -28,7 +28,7 @@ constexpr float SOLDIER_TOP = 0.35f;
 constexpr float MOST_OVERLAY_LIFT = 0.9f;
 
 int OrderAtDepth(float depth) {
-    return ToInt(depth * ORDERS_PER_UNIT) + SceneItemRenderHelperCtrl::sortingOrderStartIndex;
+    return ToInt(depth * ORDERS_PER_UNIT + static_cast<float>(SceneItemRenderHelperCtrl::sortingOrderStartIndex));
 }
 
 }  // namespace

@@ -4,6 +4,11 @@
 
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include "engine/render/painter.h"
 #include "engine/render/surface.h"
 #include "engine/render/texture_cache.h"
@@ -34,6 +39,20 @@ void StartVideo(bool headless) {
     }
 }
 
+/// The graphics driver keeps memory that only its globals point to, and is unloaded when the video stops. The leak
+/// checker no longer sees those globals then, and would report that memory, so under it nothing is ever unloaded.
+void KeepLibrariesLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
+
 SDL_Rect ToWholePixels(const Rect& rect) {
     const auto whole = [](float value) { return ToInt(std::round(value)); };
     return {whole(rect.min.x), whole(rect.min.y), whole(rect.max.x) - whole(rect.min.x),
@@ -59,6 +78,7 @@ Screen::Screen(ScreenOptions options)
 
 Screen::~Screen() {
     if (!_window) return;
+    KeepLibrariesLoaded();
     _textures.reset();
     SDL_DestroyRenderer(_renderer);
     SDL_DestroyWindow(_window);

@@ -72,6 +72,10 @@ TEST(AtlasTest, ABadFileIsRefusedWithItsNameAndTheKey) {
          [](Json& file, Json&) {
              file.Set("packedRects", Json::Array({0, 0, 1}));
          }},
+        {"packedRects",
+         [](Json& file, Json&) {
+             file.Set("packedRects", Json::Array({0, 1.47e33, 1, 1}));
+         }},
     };
     const Atlas atlas = PackedAtlas();
     for (const auto& [key, spoil] : cases) {

@@ -44,7 +44,13 @@ SpriteGroup SpriteSheet::ReadGroup(const Json& atlasData) {
 
     const auto& numbers = atlasData.Require("packedRects").RequireItems();
     if (numbers.size() < 4 * group.spriteSets.size()) atlasData["packedRects"].Fail("expected 4 numbers for each set");
-    const auto pair = [&](size_t at) { return Vec2{numbers[at].RequireFloat(), numbers[at + 1].RequireFloat()}; };
+    // The rectangles are shares of the texture.
+    const auto share = [&](size_t at) {
+        const float value = numbers[at].RequireFloat();
+        if (!(value >= 0 && value <= 1)) numbers[at].Fail("expected a share of the texture, from 0 to 1");
+        return value;
+    };
+    const auto pair = [&](size_t at) { return Vec2{share(at), share(at + 1)}; };
     for (size_t i = 0; i < group.spriteSets.size(); ++i) {
         group.spriteSets[i].rect = Rect::FromSize(pair(4 * i), pair(4 * i + 2));
     }
