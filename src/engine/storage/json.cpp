@@ -57,6 +57,8 @@ Json Json::Object(std::initializer_list<JsonMember> members) {
     return object;
 }
 
+Json Json::Array() { return Array(std::vector<Json>()); }
+
 Json Json::Array(std::vector<Json> items) {
     Json array;
     array._value = std::move(items);

@@ -25,20 +25,21 @@ public:
     static constexpr size_t MAX_DEPTH = 128;
 
     Json() = default;
-    Json(bool value) : _value(value) {}
-    Json(int value) : _value(int64_t{value}) {}
-    Json(int64_t value) : _value(value) {}
+    Json(bool value);
+    Json(int value);
+    Json(int64_t value);
     Json(float value);
     Json(double value);
-    Json(const char* text) : _value(std::string(text)) {}
-    Json(std::string text) : _value(std::move(text)) {}
-    Json(std::string_view text) : _value(std::string(text)) {}
+    Json(const char* text);
+    Json(std::string text);
+    Json(std::string_view text);
     Json(const void*) = delete;
 
     /// Json::Object({{"id", 56}, {"tags", Json::Array({"a", "b"})}})
     static Json Object(std::initializer_list<JsonMember> members);
     static Json Object();
-    static Json Array(std::vector<Json> items = {});
+    static Json Array();
+    static Json Array(std::vector<Json> items);
 
     /// Throws a ContentError that starts with the document's name.
     static Json Parse(std::string_view text, std::string_view documentName = "JSON");
@@ -109,5 +110,13 @@ struct JsonMember {
 
     bool operator==(const JsonMember&) const = default;
 };
+
+// Defined once a member is a complete type, which the node's storage needs.
+inline Json::Json(bool value) : _value(value) {}
+inline Json::Json(int value) : _value(int64_t{value}) {}
+inline Json::Json(int64_t value) : _value(value) {}
+inline Json::Json(const char* text) : _value(std::string(text)) {}
+inline Json::Json(std::string text) : _value(std::move(text)) {}
+inline Json::Json(std::string_view text) : _value(std::string(text)) {}
 
 }  // namespace tarnholt
