@@ -96,6 +96,8 @@ Sequence StageItemBaseCtrl::_RunWaves() {
 
     const int waveCount = missionData->maximumWavesCount;
     for (int wave = 0; waveCount == UNLIMITED_WAVES || wave < waveCount; ++wave) {
+        // Once the battle is decided the result window stands over the field, and nobody comes any more.
+        if (!SceneController::instance->IsWarRunning()) co_return;
         for (int pick = 0; pick < size; ++pick) {
             const int unitId = _picker._GetUsableAttackUnitId();
             if (unitId == EnemyPicker::NONE) continue;

@@ -148,5 +148,18 @@ TEST_F(StageTest, WithoutTheCommanderTheEnemyComesInWaves) {
     EXPECT_EQ(CountEnemies(), 4);
 }
 
+TEST_F(StageTest, NoWaveComesOnceTheBattleIsDecided) {
+    definitions.Set(2005, "C.mwc", "-1");
+    definitions.Set(2005, "C.wt", R"("100:100")");
+    RestartGame();
+    __Config::newAISystem = false;
+    StartDefendedMission(5);
+    Wait(10);
+    EXPECT_EQ(CountEnemies(), 2);
+    Battle().Victory();
+    Wait(50);
+    EXPECT_EQ(CountEnemies(), 2);
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -13,14 +13,15 @@
 namespace tarnholt {
 namespace {
 
-constexpr PixelSize CELL{400, 340};
+/// Wide enough for the twin flamethrower's jet, which reaches furthest from its muzzle.
+constexpr PixelSize CELL{600, 340};
 constexpr int ROWS = 6;
 /// The frames of an effect's life that a row shows.
 constexpr int MOMENTS[] = {2, 6, 12, 20, 34, 58};
 constexpr int COLUMNS = std::size(MOMENTS);
 /// Far above any battlefield that the game may have opened.
 constexpr Vec2 STUDIO{0, 100};
-constexpr Vec2 VIEW_CENTRE{0.3f, 0.35f};
+constexpr Vec2 VIEW_CENTRE{0.4f, 0.35f};
 constexpr float VIEW_HALF_HEIGHT = 0.85f;
 constexpr Color MUD = Color::Hex(0x75614f);
 
