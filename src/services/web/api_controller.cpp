@@ -8,6 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "services/lasting.h"
+#include "services/web/picture_size.h"
 
 namespace tarnholt {
 namespace {
@@ -117,7 +118,9 @@ IOResponse APIController::_ReadReply(const std::string& address, const HttpRespo
                         .str = reply.body,
                         .data = envelope["data"],
                         .headers = reply.headers};
-    if (auto image = Bitmap::Decode(reply.body)) {
+    const std::optional<PixelSize> size = DeclaredPictureSize(reply.body);
+    const bool isDecodable = size && static_cast<size_t>(size->x) * static_cast<size_t>(size->y) <= maxPicturePixels;
+    if (auto image = isDecodable ? Bitmap::Decode(reply.body) : std::nullopt) {
         response.texture = cachedTextures[address] = &SpriteLibrary::instance->DefineBitmap(address, std::move(*image));
     }
     return response;

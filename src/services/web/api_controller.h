@@ -32,6 +32,9 @@ public:
     bool connectionLost = false;
     float pingConnectTimeout = 10;
     float pingTimeout = 12;
+    /// A reply that is a larger picture is left undecoded: a few hundred kilobytes can claim gigabytes of pixels. A
+    /// larger one would be shrunk to fit a texture page anyway.
+    size_t maxPicturePixels = 4096 * 4096;
 
     /// Raised every frame with `connectionLost`, for the indicator.
     Signal<bool> OnConnectionLostEvent;
