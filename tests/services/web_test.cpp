@@ -62,6 +62,7 @@ TEST_F(WebTest, RepliesAreReadAsEnvelopeImageOrPlainBytes) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Bounds().max - image->Bounds().min, Vec2(3, 2));
     EXPECT_EQ(APIController::instance->TryGetTexture(server.Address("/image")), image);
+    EXPECT_EQ(Get("/image").value().texture, image) << "the same picture again is not defined again";
 }
 
 TEST_F(WebTest, APictureOfTooManyPixelsIsLeftUndecoded) {
