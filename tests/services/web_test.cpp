@@ -4,6 +4,7 @@
 #include "engine/render/sprite.h"
 #include "services/diagnostics/team_chat_reporter.h"
 #include "services/web/api_controller.h"
+#include "services/web/picture_size.h"
 #include "services/web/world_clock.h"
 #include "services_test.h"
 #include "support/loopback_server.h"
@@ -61,6 +62,34 @@ TEST_F(WebTest, RepliesAreReadAsEnvelopeImageOrPlainBytes) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->Bounds().max - image->Bounds().min, Vec2(3, 2));
     EXPECT_EQ(APIController::instance->TryGetTexture(server.Address("/image")), image);
+    EXPECT_EQ(Get("/image").value().texture, image) << "the same picture again is not defined again";
+}
+
+TEST_F(WebTest, APictureOfTooManyPixelsIsLeftUndecoded) {
+    server.Serve("/image", {Bitmap({3, 2}).EncodePng()});
+    LaunchOnline(server.Address());
+    APIController::instance->maxPicturePixels = 5;
+    const IOResponse reply = Get("/image").value();
+    EXPECT_FALSE(reply.texture);
+    EXPECT_FALSE(APIController::instance->TryGetTexture(server.Address("/image")));
+}
+
+TEST(DeclaredPictureSizeTest, ComesFromTheHeaderOfAPngOrAJpegOnly) {
+    using namespace std::string_literals;
+    const std::string png = Bitmap({3, 2}).EncodePng();
+    // A 16-byte application segment, then the frame header: precision 8, height 2, width 3.
+    const std::string jpeg =
+        "\xff\xd8\xff\xe0\x00\x10"s + std::string(14, 'j') + "\xff\xc0\x00\x11\x08\x00\x02\x00\x03"s;
+    const std::pair<std::string, std::optional<PixelSize>> cases[] = {
+        {png, PixelSize(3, 2)},
+        {png.substr(0, 23), std::nullopt},
+        {jpeg, PixelSize(3, 2)},
+        {jpeg.substr(0, jpeg.size() - 1), std::nullopt},
+        {"\xff\xd8\xff\xda\x00\x02"s + jpeg.substr(2), std::nullopt},
+        {"\xff\xd8\xff\xe0\xff\xff\xff\xc0"s, std::nullopt},
+        {"GIF89a\x03\x00\x02\x00"s, std::nullopt},
+    };
+    for (const auto& [bytes, size] : cases) EXPECT_EQ(DeclaredPictureSize(bytes), size) << bytes.size() << " bytes";
 }
 
 TEST_F(WebTest, DataTravelsAsTheBodyOfAPostAndTheHeadersOfAGet) {

@@ -8,6 +8,7 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 #include "services/lasting.h"
+#include "services/web/picture_size.h"
 
 namespace tarnholt {
 namespace {
@@ -117,10 +118,22 @@ IOResponse APIController::_ReadReply(const std::string& address, const HttpRespo
                         .str = reply.body,
                         .data = envelope["data"],
                         .headers = reply.headers};
-    if (auto image = Bitmap::Decode(reply.body)) {
-        response.texture = cachedTextures[address] = &SpriteLibrary::instance->DefineBitmap(address, std::move(*image));
-    }
+    response.texture = _ReadPicture(address, reply.body);
     return response;
+}
+
+const Sprite* APIController::_ReadPicture(const std::string& address, const std::string& body) {
+    const size_t hash = std::hash<std::string>()(body);
+    const auto cached = _cachedPictureHashes.find(address);
+    if (cached != _cachedPictureHashes.end() && cached->second == hash) return cachedTextures.at(address);
+
+    const std::optional<PixelSize> size = DeclaredPictureSize(body);
+    const bool isDecodable = size && static_cast<size_t>(size->x) * static_cast<size_t>(size->y) <= maxPicturePixels;
+    std::optional<Bitmap> image = isDecodable ? Bitmap::Decode(body) : std::nullopt;
+    if (!image) return nullptr;
+
+    _cachedPictureHashes[address] = hash;
+    return cachedTextures[address] = &SpriteLibrary::instance->DefineBitmap(address, std::move(*image));
 }
 
 }  // namespace tarnholt

@@ -32,6 +32,9 @@ public:
     bool connectionLost = false;
     float pingConnectTimeout = 10;
     float pingTimeout = 12;
+    /// A reply that is a larger picture is left undecoded: a few hundred kilobytes can claim gigabytes of pixels. A
+    /// larger one would be shrunk to fit a texture page anyway.
+    size_t maxPicturePixels = 4096 * 4096;
 
     /// Raised every frame with `connectionLost`, for the indicator.
     Signal<bool> OnConnectionLostEvent;
@@ -42,8 +45,12 @@ private:
     void Update() override;
     void API(const std::string& url, const Json& postData, Callback callback, bool isPost);
     IOResponse _ReadReply(const std::string& address, const HttpResponse& reply);
+    /// The picture that the body is, or null. Every sprite stays for the whole run, so a body seen before is reused.
+    const Sprite* _ReadPicture(const std::string& address, const std::string& body);
 
     std::map<std::string, const Sprite*> cachedTextures;
+    /// A hash of the bytes that each cached picture was decoded from, so that the same picture is not decoded twice.
+    std::map<std::string, size_t> _cachedPictureHashes;
 };
 
 }  // namespace tarnholt
