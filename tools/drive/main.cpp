@@ -7,8 +7,10 @@
 #include "drive/script.h"
 #include "drive/stress/stress.h"
 
-int main(int argc, char** argv) {
-    using namespace tarnholt;
+namespace tarnholt {
+namespace {
+
+int Main(int argc, char** argv) {
     CLI::App app("Runs Tarnholt with no display, on a virtual clock. Set TARNHOLT_LOG to see the game's log.");
     app.require_subcommand(1)->fallthrough();
     Options options;
@@ -63,8 +65,15 @@ int main(int argc, char** argv) {
     fuzzCommand->add_option("--minutes", stress.minutes, "How long for each format");
 
     if (const auto exitCode = ParseOptions(app, options, argc, argv)) return *exitCode;
+    return run() ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+}  // namespace tarnholt
+
+int main(int argc, char** argv) {
     try {
-        return run() ? EXIT_SUCCESS : EXIT_FAILURE;
+        return tarnholt::Main(argc, argv);
     } catch (const std::exception& error) {
         fmt::print(stderr, "tarnholt-drive: {}\n", error.what());
         return EXIT_FAILURE;

@@ -55,7 +55,7 @@ RewardTable SceneController::OpenCrate(int crateId) {
 RewardTable SceneController::OpenCrateAgain(int crateId) {
     const Data::CrateItemData* crate = Items::instance->GetCrateItem(crateId);
     if (!crate) return {};
-    const RewardTable cards = crate->GenerateRewards();
+    RewardTable cards = crate->GenerateRewards();
     // A crate never unlocks the bomber.
     RewardTable owed = cards;
     owed.Remove(BOMBER_UNLOCK);

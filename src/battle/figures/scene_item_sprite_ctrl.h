@@ -13,7 +13,7 @@ namespace tarnholt {
 class SceneItemBaseCtrl;
 class SheetPlane;
 class SpriteRenderer;
-struct SpriteSheet;
+class SpriteSheet;
 
 /// A unit's sprite-sheet figure: one quad that steps through baked frames, which is far cheaper than a skeleton. It is
 /// the figure of the common infantry.

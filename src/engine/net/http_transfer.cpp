@@ -89,7 +89,10 @@ bool HttpClient::Transfer::_AddHeaders() {
     for (const auto& [name, value] : _request.headers) {
         if (!IsValidHeader(name, value)) return false;
         // "name;" is how curl is told to send an empty value.
-        _headerList = curl_slist_append(_headerList, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        std::string line = name;
+        line += value.empty() ? ";" : ": ";
+        line += value;
+        _headerList = curl_slist_append(_headerList, line.c_str());
     }
     return true;
 }

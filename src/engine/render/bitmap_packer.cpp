@@ -20,6 +20,7 @@ struct Layout {
 
 std::optional<Layout> LayOut(const std::vector<PixelSize>& sizes, int padding, PixelSize room) {
     std::vector<stbrp_rect> rects;
+    rects.reserve(sizes.size());
     for (const PixelSize size : sizes) rects.push_back({0, size.x + padding, size.y + padding});
     std::vector<stbrp_node> nodes(room.x + padding);
     stbrp_context context;
@@ -62,6 +63,7 @@ Rect OpaqueBounds(const Bitmap& bitmap) {
 PackedBitmaps PackBitmaps(const std::vector<const Bitmap*>& bitmaps, int padding, int maxSide) {
     for (float scale = 1;; scale *= SHRINK_STEP) {
         std::vector<PixelSize> sizes;
+        sizes.reserve(bitmaps.size());
         for (const Bitmap* bitmap : bitmaps) sizes.push_back(glm::max(PixelSize(Vec2(bitmap->Size()) * scale), 1));
         const auto layout = SmallestLayout(sizes, padding, maxSide);
         if (!layout) continue;

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
@@ -12,7 +13,7 @@ constexpr float HALF_OCTAVE = 1.41421356f;
 /// Art may be drawn this much larger than it was rasterised: enough for a button's bounce.
 constexpr float MOST_MAGNIFIED = 1.11f;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(Clamp01(channel) * 255 + 0.5f); }
+uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
 
 }  // namespace
 

@@ -26,6 +26,7 @@ private:
         float nearness;
         uint32_t item;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads a defaulted comparison
         auto operator<=>(const SortKey&) const = default;
     };
 

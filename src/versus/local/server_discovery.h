@@ -17,6 +17,7 @@ struct ConnectionInfo {
     /// The nickname of its player.
     std::string name;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads a defaulted comparison
     auto operator<=>(const ConnectionInfo&) const = default;
 };
 

@@ -79,7 +79,7 @@ void PlayUntilKilled(const Options& options, int64_t lastSafeFrame, int fuse) {
 Holdings ExamineSave(const Options& options, const Rehearsal& rehearsal, int64_t lastSafeFrame) {
     const Preferences save(options.dataFolder / "preferences.db");
     if (!save.Notice().empty()) throw DriveFailure(save.Notice());
-    const Holdings holdings = HoldingsOf(save.All());
+    Holdings holdings = HoldingsOf(save.All());
     const auto shown = std::ranges::upper_bound(rehearsal.deals, lastSafeFrame, {}, &Rehearsal::Deal::frame) - 1;
     if (!std::ranges::count(shown, rehearsal.deals.end(), holdings, &Rehearsal::Deal::holdings)) {
         throw DriveFailure("a deal is lost or torn: " + DescribeChange(shown->holdings, holdings));

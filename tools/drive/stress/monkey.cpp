@@ -103,7 +103,7 @@ std::optional<Monkey::Target> Monkey::_PickControl(bool (*wanted)(std::string_vi
     }
     for (const auto& [lot, kind] : lots) {
         std::vector<const GameObject*>& members = kinds[kind];
-        std::ranges::rotate(members, members.begin() + _random.Int(0, static_cast<int>(members.size())));
+        std::rotate(members.begin(), members.begin() + _random.Int(0, static_cast<int>(members.size())), members.end());
         for (const GameObject* control : members) {
             const std::optional<Vec2> pixel = TapPoint(*control);
             if (!pixel) continue;
