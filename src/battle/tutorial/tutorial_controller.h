@@ -76,7 +76,6 @@ private:
 
     Sequence _PlayTutorialSwipeStep1();
     void _FinishSwipe();
-    Sequence _AdviseToGather();
 
     Sequence _PlayTutorialBoosterStep1();
     void OnClickBoosterButtonListener();

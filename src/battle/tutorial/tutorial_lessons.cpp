@@ -21,8 +21,6 @@ constexpr float OPENING_DELAY = 1.5f;
 constexpr float BOOSTER_DELAY = 3;
 constexpr float AFTER_KILL_DELAY = 1;
 constexpr float AFTER_GRENADE_DELAY = 2;
-constexpr float ADVICE_DELAY = 3;
-constexpr float ADVICE_TIME = 9;
 
 /// The side from which the arrow points, as its angle.
 constexpr float FROM_ABOVE = 0;
@@ -174,18 +172,7 @@ Sequence TutorialController::_PlayTutorialSwipeStep1() {
              &TutorialController::_FinishSwipe);
 }
 
-void TutorialController::_FinishSwipe() {
-    _StartOrdinaryBattle(Lesson::SWIPE);
-    _Run(_AdviseToGather());
-}
-
-/// The first two missions can be won by sending men forward one at a time; from this one on that loses.
-Sequence TutorialController::_AdviseToGather() {
-    co_await Seconds(ADVICE_DELAY);
-    Battle().Screens().ShowTutorialMessageWindow("Gather your men in a trench, then send them forward together!", 0);
-    co_await Seconds(ADVICE_TIME);
-    Battle().Screens().CloseTutorialMessageWindow();
-}
+void TutorialController::_FinishSwipe() { _StartOrdinaryBattle(Lesson::SWIPE); }
 
 // The fourth: call for reinforcements.
 
