@@ -143,6 +143,23 @@ TEST_F(RewardWindowsTest, ACrateOpensOverAPausedBattleAndEndsAfterASkippedVideo)
     EXPECT_EQ(Holdings(), expected);
 }
 
+TEST_F(RewardWindowsTest, TheDevelopersVideoOverACrateCanBeClosed) {
+    __Config::env = ENVIRONMENT::DEVELOPMENT;
+    RewardTable expected = Holdings();
+    Battle().GrantCrates(CrateIDs::MILITARY, 1);
+    Settle();
+    Click("CrateButton");
+    AwaitCards(expected);
+    Click("CrateOpenWindow/VideoButton");
+    Click("AdWindow/CloseButton");
+    Wait(1);
+    EXPECT_FALSE(Shown("AdWindow")) << "it would cover the crate for good";
+    Click("CollectButton");
+    Wait(3);
+    EXPECT_FALSE(Shown("CrateOpenWindow"));
+    EXPECT_EQ(Holdings(), expected);
+}
+
 TEST_F(RewardWindowsTest, TheCrateFlagHoldsUntilTheLastCrateWindowIsGone) {
     Ui().ShowCrateOpenWindow(COINS, 1);
     EXPECT_FALSE(Shown("CrateOpenWindow")) << "no such crate";

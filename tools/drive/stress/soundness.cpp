@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <set>
+#include <string_view>
 
 #include "battle/ai/ai_controller.h"
 #include "battle/controller/scene_controller.h"
@@ -22,6 +23,10 @@ const std::set<std::string, std::less<>> SCREENS{"MainMenuWindow",   "GameOverla
                                                  "MultiplayerWindow"};
 /// Several of these may run side by side.
 const std::set<std::string, std::less<>> REPEATABLE{"CollectRewardsWindow", "MessageWindow"};
+/// A shortage inside the popup shop opens a second one over it, with the set that pays for the offer; that one has
+/// no offer whose shortage would open a third.
+constexpr std::string_view POPUP_SHOP = "InternalPurchaseWindow";
+constexpr int MOST_POPUP_SHOPS = 2;
 
 void CheckBalance(std::string_view name, int amount) {
     if (amount < 0) throw DriveFailure(fmt::format("a negative balance: {} is {}", name, amount));
@@ -61,7 +66,12 @@ std::string FindDisorder() {
     if (!WindowController::instance) return {};
     std::set<std::string> seen;
     std::string screen;
+    int popupShops = 0;
     for (const std::string& name : OpenWindows()) {
+        if (name == POPUP_SHOP) {
+            if (++popupShops > MOST_POPUP_SHOPS) return fmt::format("{} is open {} times", name, popupShops);
+            continue;
+        }
         if (!seen.insert(name).second && !REPEATABLE.contains(name)) return name + " is open twice";
         if (!SCREENS.contains(name)) continue;
         if (!screen.empty()) return fmt::format("{} is open over {}", name, screen);
