@@ -40,7 +40,8 @@ void SceneController::Update() {
     const Input& input = *Input::instance;
     if (input.WasPressed(Key::A) && warStarted) StartBoosterReinforcement();
     if (input.WasPressed(Key::B)) TutorialController::instance->_PlayTutorialUpgrades();
-    if (input.WasPressed(Key::V)) Victory();
+    // Over the pause window a victory would leave the game paused in the menus.
+    if (input.WasPressed(Key::V) && IsWarRunning() && !isPaused) Victory();
 }
 
 void SceneController::Init() {
