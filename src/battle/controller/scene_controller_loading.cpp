@@ -119,7 +119,8 @@ void SceneController::_ResetBattle() {
 }
 
 void SceneController::OnMissionLoaded() {
-    if (!stage) return;
+    // A battle that the developer's victory key decided while it loaded does not start under its result.
+    if (!stage || warEnded) return;
     CameraController::instance->OnMissionLoaded();
     Screens().OnMissionLoaded();
     TutorialController::instance->OnMissionLoaded();
