@@ -82,7 +82,10 @@ TEST_F(BadStartTest, AMissingOrMalformedAssetIsNamed) {
     }
 }
 
-TEST_F(BadStartTest, WithoutADisplayItSaysSo) { ExpectRefusal("", "no display", ""); }
+TEST_F(BadStartTest, WithoutADisplayItSaysSo) {
+    // Without a runtime folder the Wayland library would add a complaint of its own.
+    for (const char* environment : {"", "XDG_RUNTIME_DIR="}) ExpectRefusal("", "no display", environment);
+}
 
 TEST_F(BadStartTest, ASecondCopySaysSo) {
     const Platform first({data, true});

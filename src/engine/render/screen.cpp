@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,10 +18,23 @@ namespace tarnholt {
 namespace {
 
 constexpr PixelSize SMALLEST_WINDOW{400, 225};
+constexpr const char* NO_DISPLAY = "there is no display to open a window on";
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool IsUnset(const char* variable) {
+    const char* value = std::getenv(variable);
+    return !value || !*value;
+}
+
+/// With no X display, no Wayland socket and no folder for one, only the console's own driver can show anything. Asking
+/// for it alone spares the player the Wayland library's complaint, a second line beside the one that names the fault.
+bool OnlyTheConsoleCanShow() {
+    return IsUnset("DISPLAY") && IsUnset("WAYLAND_DISPLAY") && IsUnset("WAYLAND_SOCKET") &&
+           IsUnset("XDG_RUNTIME_DIR") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+}
 
 void StartVideo(bool headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -29,13 +43,18 @@ void StartVideo(bool headless) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+    const bool onConsole = !headless && OnlyTheConsoleCanShow();
+    if (onConsole) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (onConsole) throw std::runtime_error(NO_DISPLAY);
+        Fail("there is no display");
+    }
 
     // With no display SDL falls back to a driver that shows nothing, which is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(NO_DISPLAY);
     }
 }
 
