@@ -62,6 +62,8 @@ TEST_F(BadStartTest, ABadCommandLineIsNamed) {
     ExpectRefusal("--env testing", "testing");
     ExpectRefusal("--assets /nowhere", "/nowhere");
     ExpectRefusal("--settings " + settings.string(), "mine.json");
+    // Also where the sound library finds no sound card and would have its say.
+    ExpectRefusal("--settings " + settings.string(), "mine.json", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa");
     ASSERT_TRUE(WriteFile(settings, std::string(100000, '[')));
     ExpectRefusal("--settings " + settings.string(), "mine.json");
 }
