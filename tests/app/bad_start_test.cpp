@@ -86,7 +86,9 @@ TEST_F(BadStartTest, AMissingOrMalformedAssetIsNamed) {
 
 TEST_F(BadStartTest, WithoutADisplayItSaysSo) {
     // Without a runtime folder the Wayland library would add a complaint of its own.
-    for (const char* environment : {"", "XDG_RUNTIME_DIR="}) ExpectRefusal("", "no display", environment);
+    for (const char* environment : {"", "XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR= DISPLAY=:9999"}) {
+        ExpectRefusal("", "no display", environment);
+    }
 }
 
 TEST_F(BadStartTest, ASecondCopySaysSo) {

@@ -29,11 +29,11 @@ bool IsUnset(const char* variable) {
     return !value || !*value;
 }
 
-/// With no X display, no Wayland socket and no folder for one, only the console's own driver can show anything. Asking
-/// for it alone spares the player the Wayland library's complaint, a second line beside the one that names the fault.
-bool OnlyTheConsoleCanShow() {
-    return IsUnset("DISPLAY") && IsUnset("WAYLAND_DISPLAY") && IsUnset("WAYLAND_SOCKET") &&
-           IsUnset("XDG_RUNTIME_DIR") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
+/// Without a socket to connect to, the Wayland library prints a complaint of its own, a second line beside the one
+/// that names the fault; so it is asked only where it may find one.
+bool CanReachWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return !IsUnset("WAYLAND_SOCKET") || !IsUnset("XDG_RUNTIME_DIR") || (display && *display == '/');
 }
 
 void StartVideo(bool headless) {
@@ -43,10 +43,10 @@ void StartVideo(bool headless) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    const bool onConsole = !headless && OnlyTheConsoleCanShow();
-    if (onConsole) SDL_SetHint(SDL_HINT_VIDEODRIVER, "kmsdrm");
+    const bool withoutWayland = !headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !CanReachWayland();
+    if (withoutWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (onConsole) throw std::runtime_error(NO_DISPLAY);
+        if (withoutWayland) throw std::runtime_error(NO_DISPLAY);
         Fail("there is no display");
     }
 
