@@ -62,6 +62,8 @@ TEST_F(BadStartTest, ABadCommandLineIsNamed) {
     ExpectRefusal("--env testing", "testing");
     ExpectRefusal("--assets /nowhere", "/nowhere");
     ExpectRefusal("--settings " + settings.string(), "mine.json");
+    // Also where the sound library finds no sound card and would have its say.
+    ExpectRefusal("--settings " + settings.string(), "mine.json", "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=alsa");
     ASSERT_TRUE(WriteFile(settings, std::string(100000, '[')));
     ExpectRefusal("--settings " + settings.string(), "mine.json");
 }
@@ -82,7 +84,12 @@ TEST_F(BadStartTest, AMissingOrMalformedAssetIsNamed) {
     }
 }
 
-TEST_F(BadStartTest, WithoutADisplayItSaysSo) { ExpectRefusal("", "no display", ""); }
+TEST_F(BadStartTest, WithoutADisplayItSaysSo) {
+    // Without a runtime folder the Wayland library would add a complaint of its own.
+    for (const char* environment : {"", "XDG_RUNTIME_DIR=", "XDG_RUNTIME_DIR= DISPLAY=:9999"}) {
+        ExpectRefusal("", "no display", environment);
+    }
+}
 
 TEST_F(BadStartTest, ASecondCopySaysSo) {
     const Platform first({data, true});

@@ -17,6 +17,14 @@ public:
 
     static inline Handle<SoundController> instance;
 
+    /// The clips that the game plays by these names of its own, beside those that the definitions name.
+    static constexpr std::string_view FIXED_CLIPS[] = {
+        "bgm",      "gameplay_bgm",   "footsteps",           "distant_war",     "rain",
+        "wind",     "upgrade",        "crate_reward",        "coin_collection", "aircraft",
+        "whistle",  "war_horn",       "vehicle_approaching", "victory",         "defeat",
+        "spin_tuk", "cashbox_pickup", "button_tap",
+    };
+
     SoundController();
 
     /// Takes the player's two switches from the store.

@@ -1,6 +1,7 @@
 #include "engine/audio/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include <cstring>
 
@@ -45,12 +46,30 @@ std::unique_ptr<AudioClip> LoadClip(std::string_view name, bool keepSamples) {
     return std::make_unique<AudioClip>(AudioClip{std::string(name), length, keepSamples ? samples : nullptr});
 }
 
+void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card the sound library prints lines of its own beside the game's single line on what is wrong, and
+/// the game says in its log that it plays silent. The library stays loaded, so that the handler stays in place.
+void QuietenAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (const auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) {
+        setHandler(&IgnoreAlsa);
+    }
+}
+
+bool StartAudio() {
+    QuietenAlsa();
+    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+}
+
 }  // namespace
 
 /// The sound card, pulling from a mixer on its own thread.
 class AudioDevice::Output {
 public:
-    explicit Output(Mixer& mixer) : _isStarted(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    explicit Output(Mixer& mixer) : _isStarted(StartAudio()) {
         const SDL_AudioSpec format{.freq = Mixer::RATE,
                                    .format = AUDIO_F32SYS,
                                    .channels = Mixer::CHANNELS,

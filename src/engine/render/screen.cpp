@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -17,10 +18,23 @@ namespace tarnholt {
 namespace {
 
 constexpr PixelSize SMALLEST_WINDOW{400, 225};
+constexpr const char* NO_DISPLAY = "there is no display to open a window on";
 
 static_assert(sizeof(DrawList::Vertex) == sizeof(SDL_Vertex));
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+bool IsUnset(const char* variable) {
+    const char* value = std::getenv(variable);
+    return !value || !*value;
+}
+
+/// Without a socket to connect to, the Wayland library prints a complaint of its own, a second line beside the one
+/// that names the fault; so it is asked only where it may find one.
+bool CanReachWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    return !IsUnset("WAYLAND_SOCKET") || !IsUnset("XDG_RUNTIME_DIR") || (display && *display == '/');
+}
 
 void StartVideo(bool headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -29,13 +43,18 @@ void StartVideo(bool headless) {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     }
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display");
+    const bool withoutWayland = !headless && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && !CanReachWayland();
+    if (withoutWayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (withoutWayland) throw std::runtime_error(NO_DISPLAY);
+        Fail("there is no display");
+    }
 
     // With no display SDL falls back to a driver that shows nothing, which is only right when it was asked for.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("there is no display to open a window on");
+        throw std::runtime_error(NO_DISPLAY);
     }
 }
 

@@ -18,7 +18,7 @@ bool RunCheck(const Options& options);
 void TryLoading(Problems& problems, const std::function<void()>& load);
 
 // Each runs in a game that has entered its main scene.
-/// Every sprite, figure, effect, projectile, stage and background file loads.
+/// Every sprite, figure, effect, projectile, stage, background and sound file loads.
 void CheckAssets(Problems& problems);
 /// Every id and every name in the definitions stands for something.
 void CheckReferences(Problems& problems);

@@ -8,9 +8,11 @@
 #include "battle/figures/figure_armature.h"
 #include "battle/figures/figure_templates.h"
 #include "battle/stage/stage_templates.h"
+#include "core/sound/sound_controller.h"
 #include "drive/check/check.h"
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_library.h"
+#include "engine/audio/audio_device.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
 #include "engine/render/bitmap.h"
@@ -39,6 +41,19 @@ void LoadEveryLook(const Rig& rig) {
     for (const char* army : ARMIES) RigLibrary::instance->GetLook(rig, army);
 }
 
+/// A sound that is missing or cannot be decoded is only logged while playing, and then stays silent.
+void CheckSounds(Problems& problems) {
+    const std::vector<std::string> files = Assets::instance->List("sounds", ".wav");
+    for (const std::string& name : files) {
+        if (!AudioDevice::instance->GetClip(name))
+            problems.push_back(fmt::format("sound {}: it cannot be played", name));
+    }
+    for (const std::string_view name : SoundController::FIXED_CLIPS) {
+        if (std::ranges::find(files, name) == files.end())
+            problems.push_back(fmt::format("sound {}: it is missing", name));
+    }
+}
+
 }  // namespace
 
 void CheckAssets(Problems& problems) {
@@ -61,6 +76,7 @@ void CheckAssets(Problems& problems) {
     for (const auto& background : BackgroundTemplates())
         TryLoading(problems, [&] { background.Instantiate(bench, false); });
     bench.Destroy();
+    CheckSounds(problems);
 }
 
 }  // namespace tarnholt
