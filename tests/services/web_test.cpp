@@ -4,7 +4,7 @@
 #include "engine/render/sprite.h"
 #include "services/diagnostics/team_chat_reporter.h"
 #include "services/web/api_controller.h"
-#include "services/web/picture_size.h"
+#include "engine/render/picture_size.h"
 #include "services/web/world_clock.h"
 #include "services_test.h"
 #include "support/loopback_server.h"

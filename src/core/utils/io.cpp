@@ -9,6 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/platform.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_size.h"
 #include "engine/render/sprite.h"
 
 namespace tarnholt {
@@ -21,8 +22,10 @@ constexpr size_t LONGEST_CACHE_NAME = 200;
 /// A name that no asset can have.
 std::string SpriteName(std::string_view address) { return fmt::format("<{}>", address); }
 
-const Sprite* MakeSprite(std::string_view address, const std::optional<std::string>& bytes) {
-    std::optional<Bitmap> picture = bytes ? Bitmap::Decode(*bytes) : std::nullopt;
+/// What was downloaded, or cached from a download, must not claim more pixels than a picture from outside may have.
+const Sprite* MakeSprite(std::string_view address, const std::optional<std::string>& bytes, bool isDownloaded = true) {
+    std::optional<Bitmap> picture;
+    if (bytes) picture = isDownloaded ? DecodeOutsidePicture(*bytes) : Bitmap::Decode(*bytes);
     return picture ? &SpriteLibrary::instance->DefineBitmap(SpriteName(address), std::move(*picture)) : nullptr;
 }
 
@@ -36,7 +39,7 @@ void IO::TryGetTextureFromPath(const std::string& path, Callback callback) {
 
 void IO::_LoadTexture(const std::string& url, Callback callback) {
     if (const Sprite* cached = MakeSprite(url, ReadFile(CacheFile(url)))) return callback(cached);
-    if (url.find("://") == url.npos) return callback(MakeSprite(url, ReadFile(url)));
+    if (url.find("://") == url.npos) return callback(MakeSprite(url, ReadFile(url), false));
     const bool isSecure = url.starts_with("https://");
     if (!isSecure && !url.starts_with("http://")) return callback(nullptr);
 

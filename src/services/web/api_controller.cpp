@@ -6,9 +6,9 @@
 #include "engine/net/http_client.h"
 #include "engine/platform/log.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/picture_size.h"
 #include "engine/render/sprite.h"
 #include "services/lasting.h"
-#include "services/web/picture_size.h"
 
 namespace tarnholt {
 namespace {
@@ -127,9 +127,7 @@ const Sprite* APIController::_ReadPicture(const std::string& address, const std:
     const auto cached = _cachedPictureHashes.find(address);
     if (cached != _cachedPictureHashes.end() && cached->second == hash) return cachedTextures.at(address);
 
-    const std::optional<PixelSize> size = DeclaredPictureSize(body);
-    const bool isDecodable = size && static_cast<size_t>(size->x) * static_cast<size_t>(size->y) <= maxPicturePixels;
-    std::optional<Bitmap> image = isDecodable ? Bitmap::Decode(body) : std::nullopt;
+    std::optional<Bitmap> image = DecodeOutsidePicture(body, maxPicturePixels);
     if (!image) return nullptr;
 
     _cachedPictureHashes[address] = hash;

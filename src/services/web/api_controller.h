@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/base/signal.h"
+#include "engine/render/picture_size.h"
 #include "engine/scene/component.h"
 #include "services/web/io_response.h"
 
@@ -34,7 +35,7 @@ public:
     float pingTimeout = 12;
     /// A reply that is a larger picture is left undecoded: a few hundred kilobytes can claim gigabytes of pixels. A
     /// larger one would be shrunk to fit a texture page anyway.
-    size_t maxPicturePixels = 4096 * 4096;
+    size_t maxPicturePixels = MOST_OUTSIDE_PIXELS;
 
     /// Raised every frame with `connectionLost`, for the indicator.
     Signal<bool> OnConnectionLostEvent;

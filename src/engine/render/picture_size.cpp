@@ -1,4 +1,4 @@
-#include "services/web/picture_size.h"
+#include "engine/render/picture_size.h"
 
 #include <cstdint>
 
@@ -71,6 +71,12 @@ std::optional<PixelSize> DeclaredPictureSize(std::string_view bytes) {
     const bool isJpeg = bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == JPEG_MARK &&
                         static_cast<unsigned char>(bytes[1]) == JPEG_START;
     return isJpeg ? JpegSize(bytes) : std::nullopt;
+}
+
+std::optional<Bitmap> DecodeOutsidePicture(std::string_view bytes, size_t mostPixels) {
+    const std::optional<PixelSize> size = DeclaredPictureSize(bytes);
+    if (!size || static_cast<size_t>(size->x) * static_cast<size_t>(size->y) > mostPixels) return std::nullopt;
+    return Bitmap::Decode(bytes);
 }
 
 }  // namespace tarnholt
