@@ -67,8 +67,8 @@ void LaunchToMainMenu(benchmark::State& state) {
     }
 }
 
-/// The slowest frame while each window, and then a battle, is shown for the first time since the launch: each
-/// window's art is rasterised when it is first drawn.
+/// The slowest frame while a battle, and then each window, is shown for the first time since the launch: art is
+/// rasterised when it is first drawn.
 void SlowestFirstOpen(benchmark::State& state) {
     const std::pair<const char*, std::function<void()>> windows[] = {
         {"missions", [] { UIController::instance->ShowMissionsWindow(); }},
