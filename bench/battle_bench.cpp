@@ -1,8 +1,11 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "endless_battle.h"
 #include "engine/render/painter.h"
+#include "running_game.h"
 
 namespace tarnholt {
 namespace {
@@ -28,11 +31,11 @@ void LoadArt(EndlessBattle& battle) {
     }
 }
 
-/// The device works in the background; reading a pixel back waits until it has finished the frame.
-void WaitForDevice() {
-    const SDL_Rect corner{0, 0, 1, 1};
-    uint32_t pixel = 0;
-    SDL_RenderReadPixels(Screen::instance->NativeRenderer(), &corner, SDL_PIXELFORMAT_RGBA32, &pixel, sizeof pixel);
+/// A batch whose clip is empty is never handed to the device.
+int CountDrawCalls(const DrawList& list) {
+    return static_cast<int>(std::ranges::count_if(list.batches, [](const DrawList::Batch& batch) {
+        return batch.clip.Size().x >= 1 && batch.clip.Size().y >= 1;
+    }));
 }
 
 void BattleStep(benchmark::State& state) {
@@ -58,6 +61,7 @@ void DrawnFrame(benchmark::State& state) {
         battle.GetEngine().Draw();
         WaitForDevice();
     });
+    state.counters["draw_calls"] = CountDrawCalls(battle.GetEngine().BuildDrawList());
 }
 
 /// The triangles of one such frame, handed to SDL and nothing else.
