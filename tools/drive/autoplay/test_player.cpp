@@ -80,6 +80,15 @@ void TestPlayer::Act() {
         _menusDone = false;
     }
     _wasInBattle = inBattle;
+    try {
+        _Respond(inBattle);
+    } catch (const DriveFailure&) {
+        // A control went away between the look and the tap: the next look will see what came instead.
+        _driver.Wait(LOOK_PAUSE);
+    }
+}
+
+void TestPlayer::_Respond(bool inBattle) {
     if (_Dismiss() || _FollowLesson()) return _driver.Wait(LOOK_PAUSE);
     if (inBattle) return _Fight();
     if (IsHome() || IsOpen("TroopsWindow")) return _Manage();
@@ -101,7 +110,9 @@ bool TestPlayer::_Dismiss() {
     }
     if (IsOpen("ResultWindow")) {
         // After a defeat the player goes home to think it over; the next attempt starts from the map.
-        return _TapIfShown("ResultWindow/OKButton") || _TapIfShown("ResultWindow/NextButton");
+        return _TapIfShown("ResultWindow/OKButton") || _TapIfShown("ResultWindow/NextButton") ||
+               (_style == PlayStyle::GOOD && _TapIfShown("ResultWindow/UpgradeButton")) ||
+               _TapIfShown("ResultWindow/RetryButton");
     }
     for (const char* name : {"NewRankWindow/OKButton", "ContinueButton", "CollectButton", "CrateButton",
                              "InternalPurchaseWindow/CloseButton", "PurchaseItemWindow/CloseButton"}) {
@@ -122,6 +133,8 @@ bool TestPlayer::_FollowLesson() {
 }
 
 void TestPlayer::_Manage() {
+    // A lesson is about to take the menu over.
+    if (IsTappable("TutorialArrow")) return _driver.Wait(LOOK_PAUSE);
     if (_battles >= (_daysPlayed + 1) * BATTLES_A_DAY) {
         ++_daysPlayed;
         _driver.SkipClock(DAY);
@@ -131,8 +144,8 @@ void TestPlayer::_Manage() {
     if (_style == PlayStyle::GOOD && !_menusDone && (IsOpen("TroopsWindow") || IsTappable("TroopsButton"))) {
         if (_Recruit() || _Upgrade()) return;
         _menusDone = true;
-        if (IsOpen("TroopsWindow")) return _driver.Tap("HomeButton");
     }
+    if (IsOpen("TroopsWindow")) return _driver.Tap("HomeButton");
     if (_WaitForFuel()) return;
     if (_style == PlayStyle::GOOD && _FightBoss()) return;
     _PlayMission();

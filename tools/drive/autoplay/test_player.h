@@ -32,6 +32,7 @@ public:
 
 private:
     // Anywhere
+    void _Respond(bool inBattle);
     bool _Dismiss();
     bool _FollowLesson();
     bool _TapIfShown(const std::string& name);
