@@ -52,6 +52,7 @@ private:
     void _Look();
     bool _CollectBonus();
     bool _UseBoosters();
+    bool _CallBooster(int booster);
     bool _PutOnMasks();
     bool _Deploy();
     bool _ThrowSupport();

@@ -22,10 +22,10 @@ constexpr double THINKING_TIME = 0.25;
 /// A unit that the player cannot pay for yet is waited for this long before the next in the mix takes its turn.
 constexpr double LONGEST_SAVING = 6;
 /// Men in a trench before they go forward together; the lazy player sends smaller groups.
-constexpr int GOOD_WAVE = 6;
+constexpr int GOOD_WAVE = 8;
 constexpr int LAZY_WAVE = 4;
 /// A trench that does not fill goes forward after this long anyway.
-constexpr double LONGEST_GATHERING = 25;
+constexpr double LONGEST_GATHERING = 35;
 /// The front is kept between these shares of the screen's width, and brought back to the middle one.
 constexpr float VIEW_LEFT = 0.15f;
 constexpr float VIEW_RIGHT = 0.7f;
@@ -107,23 +107,25 @@ bool TestPlayer::_PutOnMasks() {
     return pixel.has_value();
 }
 
-/// The good player calls up every booster that it has at the start of a battle.
+/// The good player calls up more courage and men at the start of a battle, and keeps the others for a charge.
 bool TestPlayer::_UseBoosters() {
+    using namespace Data::BoosterPackItemIDs;
     if (_style != PlayStyle::GOOD && !_IsLesson()) return false;
-    for (const auto& booster : Items::instance->GetAllBoosterPackItems()) {
-        const std::string name = "BoosterPackItem_" + std::to_string(booster.itemId);
-        if (_boostersTried.contains(booster.itemId) || LocalStore::instance->GetBoosterCount(booster.itemId) <= 0 ||
-            !IsTappable(name)) {
-            continue;
-        }
-        _driver.Tap(name);
-        // In the lesson the booster is tapped when the arrow points at it, which may be after the first tap.
-        if (!_IsLesson() || LocalStore::instance->IsTutorialPlayed(Data::TutorialIDs::BOOSTER)) {
-            _boostersTried.insert(booster.itemId);
-        }
-        return true;
+    if (_IsLesson()) return _CallBooster(REINFORCEMENT);
+    return _CallBooster(PRODUCTION_2X) || _CallBooster(REINFORCEMENT);
+}
+
+bool TestPlayer::_CallBooster(int booster) {
+    const std::string name = "BoosterPackItem_" + std::to_string(booster);
+    if (_boostersTried.contains(booster) || LocalStore::instance->GetBoosterCount(booster) <= 0 || !IsTappable(name)) {
+        return false;
     }
-    return false;
+    _driver.Tap(name);
+    // In the lesson the booster counts only once the arrow points at it, which may be after the first tap.
+    if (!_IsLesson() || LocalStore::instance->IsTutorialPlayed(Data::TutorialIDs::BOOSTER)) {
+        _boostersTried.insert(booster);
+    }
+    return true;
 }
 
 /// The good player deploys the deck in turn, saving up for a dear unit for a while; the lazy one only riflemen.
@@ -192,6 +194,11 @@ bool TestPlayer::_OrderForward() {
         const bool ready =
             men >= wave || _IsLesson() || _battleSeconds - _trenchFilledSince[trench] > LONGEST_GATHERING;
         if (!ready || !IsTappable(name)) continue;
+        if (_style == PlayStyle::GOOD && men >= wave) {
+            _CallBooster(Data::BoosterPackItemIDs::ATTACK_2X) || _CallBooster(Data::BoosterPackItemIDs::SHIELD);
+            _ThrowSupport();
+        }
+        if (!IsTappable(name)) return false;
         _driver.Tap(name);
         _trenchFilledSince[trench] = 0;
         return true;
