@@ -142,7 +142,7 @@ void TestPlayer::_Manage() {
     if (_ClaimDailyReward()) return;
     // One purchase at a time, so that whatever it brings up is seen to first.
     if (_style == PlayStyle::GOOD && !_menusDone && (IsOpen("TroopsWindow") || IsTappable("TroopsButton"))) {
-        if (_Recruit() || _Upgrade()) return;
+        if (_Recruit() || _CompleteDeck() || _Upgrade()) return;
         _menusDone = true;
     }
     if (IsOpen("TroopsWindow")) return _driver.Tap("HomeButton");
@@ -171,6 +171,37 @@ bool TestPlayer::_Recruit() {
         return true;
     }
     return false;
+}
+
+/// A new hire joins the deck by itself while there is room; later ones take the place of the cheapest hire in it.
+/// Riflemen and grenades always stay.
+bool TestPlayer::_CompleteDeck() {
+    LocalStore& store = *LocalStore::instance;
+    const std::vector<int> deck = store.GetDeck();
+    const auto priceOf = [](int unit) { return Items::instance->GetSceneItemById(unit)->hireCost.cost; };
+    std::optional<int> newest;
+    for (const int unit : Items::instance->GetRecruitableUnits()) {
+        const bool isOut = store.IsTroopHired(unit) && store.IsTroopUnlocked(unit) && !std::ranges::count(deck, unit);
+        if (isOut && (!newest || priceOf(unit) > priceOf(*newest))) newest = unit;
+    }
+    if (!newest || _deckRefused.contains(*newest)) return false;
+    std::optional<int> cheapest;
+    for (const int unit : deck) {
+        if (unit == Data::SceneItemIDs::SOLDIER || unit == Data::SceneItemIDs::GRANADE) continue;
+        if (!cheapest || priceOf(unit) < priceOf(*cheapest)) cheapest = unit;
+    }
+    // Tried once: a unit that the deck refuses is not tried again.
+    _deckRefused.insert(*newest);
+    if (!cheapest || priceOf(*cheapest) >= priceOf(*newest)) return false;
+    if (!IsOpen("TroopsWindow")) _driver.Tap("TroopsButton");
+    _driver.Tap("DeckButton");
+    if (std::ssize(deck) >= Items::instance->troopsSlots) {
+        _driver.Tap("TroopsDataList/DeckContentItem_" + std::to_string(*cheapest) + "/RemoveButton");
+    }
+    _driver.Tap("UnitsItemsDataList/DeckContentItem_" + std::to_string(*newest));
+    _driver.Wait(LOOK_PAUSE);
+    _driver.Tap("TroopsWindow/TroopsButton");
+    return true;
 }
 
 /// The cheapest upgrade of a unit in the deck, so that the whole deck grows together.

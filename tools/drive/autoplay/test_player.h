@@ -41,6 +41,7 @@ private:
     void _Manage();
     bool _ClaimDailyReward();
     bool _Recruit();
+    bool _CompleteDeck();
     bool _Upgrade();
     bool _FightBoss();
     void _PlayMission();
@@ -74,6 +75,8 @@ private:
     std::set<int> _boostersTried;
     bool _menusDone = false;
     int _daysPlayed = 0;
+    /// Units that were offered a place in the deck.
+    std::set<int> _deckRefused;
     /// Boss fights begun, by boss; a boss that has beaten the player this often is left alone.
     std::map<int, int> _bossFights;
 };
