@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "drive/autoplay/autoplay.h"
 #include "drive/check/check.h"
 #include "drive/gallery/gallery.h"
 #include "drive/script.h"
@@ -41,6 +42,20 @@ int Main(int argc, char** argv) {
     });
     auditCommand->add_option("--only", gallery.only, "Only the windows whose names contain this");
     auditCommand->add_option("--language", gallery.language, "The windows' language: en, de, fr, es or ru");
+
+    Autoplay autoplay;
+    CLI::App* autoplayCommand = addCommand("autoplay", "Play the campaign from an empty save, as a test player", [&] {
+        autoplay.options = options;
+        return RunAutoplay(autoplay);
+    });
+    autoplayCommand->add_option("--until-mission", autoplay.untilMission, "Stop once this mission is won");
+    autoplayCommand
+        ->add_option("--style", autoplay.style, "good, lazy (riflemen only, no upgrades) or idle (deploys nothing)")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, PlayStyle>{
+                {"good", PlayStyle::GOOD}, {"lazy", PlayStyle::LAZY}, {"idle", PlayStyle::IDLE}},
+            CLI::ignore_case));
+    autoplayCommand->add_option("--report", autoplay.report, "A CSV file with a row for each battle");
 
     Stress stress;
     const auto addStress = [&](const char* name, const char* description, bool (*attempt)(const Stress&)) {

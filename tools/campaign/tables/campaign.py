@@ -24,12 +24,12 @@ REPLAY_COIN_SHARE = 0.4
 REPLAY_XP_SHARE = 0.1
 
 # The worth of all garrisons together, in the points of GARRISON_UNITS.
-GARRISON = Curve({4: 30, 10: 50, 20: 70, 40: 110, 70: 170, 100: 250, 150: 370, 200: 480, 250: 590, 320: 760})
+GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 95, 100: 140, 150: 210, 200: 270, 250: 330, 320: 420})
 # How much of that may be units that attack: they all come in the first minute, before the player has an army.
 OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 320: 190})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
-# Seconds until the enemy floods the field, which settles any stalemate.
-TIME_LIMIT = Curve({3: 240, 20: 270, 40: 290, 80: 320, 320: 320})
+# Seconds until the enemy floods the field with his vehicles (see ROSTER), once the player has the rank for them.
+TIME_LIMIT = Curve({3: 240, 20: 300, 40: 360, 80: 420, 320: 480})
 
 # unit: (points, first mission, most in one trench)
 GARRISON_UNITS = {

@@ -8,7 +8,7 @@ from model import Unit, Weapon, courage, traits
 from tables.troops import DRAWS_FIRE, SPECIALISTS, TROOPS
 
 # Missions won in the first location from which enemy units have level 1, 2, ...
-LEVEL_WINS = [16, 28, 40, 54, 68]
+LEVEL_WINS = [20, 36, 50, 62, 70]
 
 _TROOP = {unit.id: unit for unit in TROOPS}
 
@@ -36,28 +36,29 @@ DEFENCES = [
 ]
 
 # The player's rank from which each defence appears.
-DEFENCE_RANKS = {BUNKER: 4, GUN_TOWER: 8, SNIPER_TOWER: 11, FIELD_GUN: 15}
+DEFENCE_RANKS = {BUNKER: 4, GUN_TOWER: 8, SNIPER_TOWER: 11, FIELD_GUN: 20}
 
-# What the commander may buy: (player's rank from which it may, share of the flood when time runs out).
+# What the commander may buy: (player's rank from which it may, share of the flood when time runs out). Only
+# vehicles flood: men would stop in his trenches, which then no charge can take, and the battle would never end.
 # He buys whatever gives most health for his purse, so cheap units with a short `prepare` make up most of his army.
 ROSTER = {
-    RIFLEMAN: (1, 0.20),
-    OFFICER: (3, 0.20),
+    RIFLEMAN: (1, 0),
+    OFFICER: (3, 0),
     MACHINE_GUNNER: (5, 0),
-    FLAMETHROWER: (6, 0.15),
+    FLAMETHROWER: (6, 0),
     SNIPER: (8, 0),
-    GRENADIER: (9, 0.10),
-    STORMTROOPER: (12, 0.15),
-    ROCKETEER: (15, 0.08),
-    PILLBOX: (17, 0.10),
-    LIGHT_TANK: (18, 0.05),
+    GRENADIER: (9, 0),
+    STORMTROOPER: (12, 0),
+    ROCKETEER: (15, 0),
+    PILLBOX: (17, 0),
+    LIGHT_TANK: (18, 0.60),
     MORTARMAN: (20, 0),
-    VETERAN: (21, 0.10),
-    HEAVY_TANK: (24, 0.02),
-    TWIN_FLAMER: (26, 0.10),
-    SHOCK_TROOPER: (28, 0.15),
-    TWIN_RIFLE: (31, 0.10),
-    IRON_GUARD: (35, 0.15),
+    VETERAN: (21, 0),
+    HEAVY_TANK: (24, 0.40),
+    TWIN_FLAMER: (26, 0),
+    SHOCK_TROOPER: (28, 0),
+    TWIN_RIFLE: (31, 0),
+    IRON_GUARD: (35, 0),
     GRENADE: (5, 0),
     GAS: (10, 0),
     BARRAGE: (14, 0),

@@ -12,13 +12,13 @@ RANK_MISSIONS = [
 # One table for all units: (coins, rank) of level 1, 2, ... The game multiplies a written rank by 1.8, so only
 # 2, 4, 6, 8, 9, 11, 13, 15, 17, 18, 20, ... can be asked for.
 UNIT_LEVELS = [
-    (50, 2), (100, 4), (160, 6), (240, 9), (340, 11),
-    (460, 15), (600, 17), (780, 20), (1000, 22), (1250, 26),
-    (1550, 27), (1900, 31), (2300, 33), (2800, 35), (3400, 36),
+    (50, 2), (100, 4), (160, 6), (240, 8), (340, 9),
+    (460, 11), (600, 13), (780, 15), (1000, 17), (1250, 20),
+    (1550, 22), (1900, 26), (2300, 31), (2800, 33), (3400, 35),
 ]
 
 # The top level's figures over those of level 0.
-GROWTH = 2.2
+GROWTH = 4.0
 RANGE_GROWTH = 1.12
 
 XP_PER_UPGRADE = 4

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "drive/autoplay/autoplay.h"
+
+namespace tarnholt {
+
+class Driver;
+class ItemButtonCtrl;
+
+/// Whether the named control is in view, and a tap would reach it.
+bool IsTappable(const std::string& name);
+
+/// A player who reads the screen and answers it with one gesture at a time, as a person would: a tap or a drag on
+/// a visible control, through hit testing. It looks at the game's state only to decide, never to change it, and it
+/// moves the wall clock only to wait for fuel or the next day's reward.
+class TestPlayer {
+public:
+    TestPlayer(Driver& driver, PlayStyle style) : _driver(driver), _style(style) {}
+
+    /// One look at the screen, and what that calls for; some time passes in any case.
+    void Act();
+    /// The campaign mission that the player means to play next.
+    static int NextMission();
+    /// Battles started.
+    int Battles() const { return _battles; }
+
+private:
+    // Anywhere
+    void _Respond(bool inBattle);
+    bool _Dismiss();
+    bool _FollowLesson();
+    bool _TapIfShown(const std::string& name);
+
+    // In the menus
+    void _Manage();
+    bool _ClaimDailyReward();
+    bool _Recruit();
+    bool _CompleteDeck();
+    bool _Upgrade();
+    bool _FightBoss();
+    void _PlayMission();
+    bool _WaitForFuel();
+    bool _ChooseMission(int mission);
+
+    // In battle
+    void _Fight();
+    void _Look();
+    bool _CollectBonus();
+    bool _UseBoosters();
+    bool _CallBooster(int booster);
+    bool _PutOnMasks();
+    bool _Deploy();
+    bool _ThrowSupport();
+    bool _OrderForward();
+    bool _CanPay(const ItemButtonCtrl& button) const;
+    bool _IsLesson() const;
+
+    Driver& _driver;
+    PlayStyle _style;
+    int _battles = 0;
+    bool _wasInBattle = false;
+    /// The units in the order in which the player deploys them, and where it is in that order.
+    int _nextInMix = 0;
+    double _waitingForUnitSince = 0;
+    double _battleSeconds = 0;
+    /// When the first man came to sit in each trench, for the order to go forward.
+    double _trenchFilledSince[8] = {};
+    /// Each booster is called up once a battle.
+    std::set<int> _boostersTried;
+    bool _menusDone = false;
+    int _daysPlayed = 0;
+    /// Units that were offered a place in the deck.
+    std::set<int> _deckRefused;
+    /// Boss fights begun, by boss; a boss that has beaten the player this often is left alone.
+    std::map<int, int> _bossFights;
+};
+
+}  // namespace tarnholt
