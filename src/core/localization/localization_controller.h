@@ -60,5 +60,8 @@ private:
 
 /// The text in the player's language, for building longer texts from translated pieces.
 std::string Localize(std::string_view defaultWord);
+/// For a text in which each '^' breaks the line. The table cannot hold a break, so the translation is found with a
+/// space in its place and wraps by itself; an untranslated text keeps its breaks.
+std::string LocalizeLines(std::string_view defaultWord);
 
 }  // namespace tarnholt
