@@ -32,6 +32,7 @@ void LocalizationController::Init() {
 }
 
 std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord, int languageIndex) const {
+    if (onLookUp) onLookUp(defaultWord);
     const std::string* translation =
         languageIndex == 0 ? nullptr : localizationEntries.Find(defaultWord, languageIndex);
     return translation ? *translation : std::string(defaultWord);

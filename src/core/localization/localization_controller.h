@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     };
 
     static inline Handle<LocalizationController> instance;
+    /// Hears every text that is looked up, in whatever language, so that the content check can list what needs a
+    /// translation.
+    static inline std::function<void(std::string_view)> onLookUp;
 
     /// The languages of assets/localization.csv.
     static std::vector<LocalizedLanguage> ShippedLanguages();
