@@ -15,7 +15,8 @@ protected:
             "Play^ now,Spiel^ jetzt,Jouer^ maintenant\n"
             "play^ NOW,Zweite,Seconde\n"
             "Élite,Elite\n"
-            "Back,,Retour\n";
+            "Back,,Retour\n"
+            "Hold the line,Haltet die Linie,Tenez la ligne\n";
     }
 
     static LocalizationController& Controller() { return *LocalizationController::instance; }
@@ -53,6 +54,13 @@ TEST_F(LocalizationTest, LabelsFollowTheLanguage) {
     EXPECT_EQ(label.Text(), "Retour");
     Controller().ChangeLanguage(0);
     EXPECT_EQ(label.Text(), "Back");
+}
+
+TEST_F(LocalizationTest, ALineBrokenByACaretIsTranslatedWhole) {
+    EXPECT_EQ(LocalizeLines("Hold^the line"), "Hold\nthe line");
+    Controller().ChangeLanguage(1);
+    EXPECT_EQ(LocalizeLines("Hold^the line"), "Haltet die Linie");
+    EXPECT_EQ(LocalizeLines("Dig^in"), "Dig\nin");
 }
 
 TEST_F(LocalizationTest, TheChoiceIsStoredAndOneBeyondTheListFallsBack) {

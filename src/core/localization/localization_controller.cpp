@@ -2,6 +2,7 @@
 
 #include "core/config.h"
 #include "core/store/local_store.h"
+#include "core/utils/text.h"
 #include "engine/platform/platform.h"
 
 namespace tarnholt {
@@ -31,6 +32,7 @@ void LocalizationController::Init() {
 }
 
 std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord, int languageIndex) const {
+    if (onLookUp) onLookUp(defaultWord);
     const std::string* translation =
         languageIndex == 0 ? nullptr : localizationEntries.Find(defaultWord, languageIndex);
     return translation ? *translation : std::string(defaultWord);
@@ -54,6 +56,12 @@ bool LocalizationController::_IsOffered(int languageIndex) const {
 std::string Localize(std::string_view defaultWord) {
     const Handle<LocalizationController>& controller = LocalizationController::instance;
     return controller ? controller->GetLocalizedWord(defaultWord) : std::string(defaultWord);
+}
+
+std::string LocalizeLines(std::string_view defaultWord) {
+    const std::string oneLine = Utils::ReplaceAll(defaultWord, "^", " ");
+    std::string translation = Localize(oneLine);
+    return translation == oneLine ? Utils::ReplaceAll(defaultWord, "^", "\n") : translation;
 }
 
 }  // namespace tarnholt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,9 @@ public:
     };
 
     static inline Handle<LocalizationController> instance;
+    /// Hears every text that is looked up, in whatever language, so that the content check can list what needs a
+    /// translation.
+    static inline std::function<void(std::string_view)> onLookUp;
 
     /// The languages of assets/localization.csv.
     static std::vector<LocalizedLanguage> ShippedLanguages();
@@ -60,5 +64,8 @@ private:
 
 /// The text in the player's language, for building longer texts from translated pieces.
 std::string Localize(std::string_view defaultWord);
+/// For a text in which each '^' breaks the line. The table cannot hold a break, so the translation is found with a
+/// space in its place and wraps by itself; an untranslated text keeps its breaks.
+std::string LocalizeLines(std::string_view defaultWord);
 
 }  // namespace tarnholt

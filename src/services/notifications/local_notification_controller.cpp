@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "core/definitions/items.h"
+#include "core/localization/localization_controller.h"
 #include "core/store/local_store.h"
 #include "engine/base/numbers.h"
 #include "engine/platform/log.h"
@@ -104,7 +105,7 @@ void LocalNotificationController::_ScheduleMissing() {
         if (IsNotificationRegistered(item.itemId)) continue;
         if (!item.isLapseNotification && RegistryValue(item.itemId) != NEVER_SCHEDULED) continue;
 
-        const int id = RegisterNotification(item.name, item.description, GetFireTime(item));
+        const int id = RegisterNotification(Localize(item.name), Localize(item.description), GetFireTime(item));
         if (id >= 0) Log::Info("local notification registered: {}", item.analyticsEventName);
         RegisterNotification(id, item.itemId);
     }

@@ -1,6 +1,7 @@
 #include "services/stand_ins/stand_in_card.h"
 
 #include "core/localization/localization_controller.h"
+#include "core/utils/text.h"
 #include "engine/input/input.h"
 #include "engine/time/tween.h"
 #include "engine/ui/canvas.h"
@@ -19,6 +20,14 @@ constexpr float HEADER_HEIGHT = 56;
 constexpr float FOOTER_HEIGHT = 68;
 constexpr float BUTTON_GAP = 10;
 constexpr float OPENING_TIME = 0.18f;
+
+/// The table holds no line breaks, so each line is translated by itself.
+std::string LocalizeEachLine(std::string_view text) {
+    const std::vector<std::string> lines = Utils::Split(text, '\n');
+    std::string translated = Localize(lines.front());
+    for (size_t i = 1; i < lines.size(); ++i) translated += "\n" + Localize(lines[i]);
+    return translated;
+}
 
 void AddHeader(GameObject& panel, std::string_view title) {
     Label& heading = AddLettering(panel, "Title", Localize(title), 25, Typeface::TITLE);
@@ -49,7 +58,7 @@ StandInCard& StandInCard::Open(GameObject& parent, std::string name, std::string
 
 void StandInCard::SetText(std::string_view text) {
     GameObject& paper = AddPanel(*_body, "Paper", "ui/panel_paper").Stretch();
-    Label& label = AddInk(paper, "Message", Localize(text), 16);
+    Label& label = AddInk(paper, "Message", LocalizeEachLine(text), 16);
     label.style.alignment = Anchor::LEFT;
     label.Object().Stretch({20, 12, 20, 12});
 }

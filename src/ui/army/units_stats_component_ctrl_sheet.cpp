@@ -109,7 +109,7 @@ void UnitsStatsComponentCtrl::_ShowLock(const Data::SceneItemData& unit) {
     if (!isLocked) return;
 
     // Tanks are troops, but like trucks they are won in the campaign.
-    UnlockedInfoText->SetText(Localize("Unlocks at ") + Localize(unit.isVehicle ? "Campaign" : "Player Rank"));
+    UnlockedInfoText->SetText(Localize("Unlocks at") + " " + Localize(unit.isVehicle ? "Campaign" : "Player Rank"));
     UnlockedRankText->SetText(std::to_string(unit.unlockRank));
 }
 

@@ -2,6 +2,7 @@
 
 #include "battle/controller/scene_controller.h"
 #include "core/definitions/items.h"
+#include "core/localization/localization_controller.h"
 #include "core/store/local_store.h"
 #include "ui/campaign/new_rank_window_ctrl.h"
 #include "ui/rewards/collect_rewards_window_ctrl.h"
@@ -31,7 +32,7 @@ std::string CurrentBattleName() {
     const SceneController& battle = *SceneController::instance;
     const Data::BossItemData* boss =
         battle.IsBossFight() ? Items::instance->GetBossItem(battle.currentMission) : nullptr;
-    return boss ? boss->name : std::to_string(battle.currentMission);
+    return boss ? Localize(boss->name) : std::to_string(battle.currentMission);
 }
 
 }  // namespace tarnholt::Campaign

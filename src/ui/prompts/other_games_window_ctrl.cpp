@@ -48,8 +48,7 @@ void OtherGamesWindowItemCtrl::SetData(const UIBehaviourOptions& data) {
 
 void OtherGamesWindowItemCtrl::_ShowDescription() {
     const std::string& promo = Items::instance->promoDescription;
-    DescriptionText->SetText(
-        IsPromoted(promo) ? promo : Utils::ReplaceAll(Localize(otherGameItemData->description), "^", "\n"));
+    DescriptionText->SetText(IsPromoted(promo) ? promo : LocalizeLines(otherGameItemData->description));
 }
 
 void OtherGamesWindowItemCtrl::Update() {

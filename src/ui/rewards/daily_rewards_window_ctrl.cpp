@@ -7,6 +7,7 @@
 #include "battle/controller/scene_controller.h"
 #include "core/definitions/items.h"
 #include "core/item_ids.h"
+#include "core/localization/localization_controller.h"
 #include "core/store/local_store.h"
 #include "core/store/preference_keys.h"
 #include "core/utils/scene_utils.h"
@@ -103,14 +104,14 @@ void DailyRewardsWindowCtrl::_ShowDay(const Data::DailyRewardItemData& day) {
     const Data::SceneItemData* bomber = Items::instance->GetSceneItemById(Data::SceneItemIDs::BOMBER);
     if (bomber && !day.linkedRewards.empty() && day.linkedRewards.back() == BOMBER_UNLOCK) {
         TodaysAndTomorrowsRewardLinkedRewardIcon->sprite = UIController::GetSpriteByName(bomber->renderData.thumbName);
-        TodaysAndTomorrowsRewardLinkedRewardText->SetText(bomber->name);
+        TodaysAndTomorrowsRewardLinkedRewardText->SetText(Localize(bomber->name));
     }
 }
 
 void DailyRewardsWindowCtrl::setExtraimage() {
     const auto prize = Calendar::ExtraPrizeOf(LastClaimedDay());
     if (!prize) return;
-    Utils::ChangeText(dayname, "Claim " + std::to_string(prize->value));
+    dayname->SetText(Localize("Claim") + " " + std::to_string(prize->value));
     for (size_t i = 0; i < images.size(); ++i) images[i]->SetActive(EXTRA_PICTURES[i] == prize->key);
 
     const auto paid = static_cast<float>(GetConvertedReward({*prize}).Get(prize->key));

@@ -1,3 +1,4 @@
+#include "core/localization/localization_text.h"
 #include "engine/render/sprite.h"
 #include "ui/rewards/daily_reward_item_ctrl.h"
 #include "ui/rewards/daily_rewards_window_ctrl.h"
@@ -28,7 +29,10 @@ LinkedReward AddLinkedReward(GameObject& parent, std::string name, const Spot& s
     return {&card, &icon};
 }
 
-const Spot LINKED_CAPTION = BottomBand(3, 18, 6, 6);
+const Spot LINKED_CAPTION = BottomBand(3, 18, 5, 5);
+/// A unit's name on the plate of a small card, which may shrink further than the theme's labels: some languages have
+/// long names for it.
+constexpr Lettering LINKED_LETTERING{{.size = 14, .minSize = 10, .outline = 0.1f}, Palette::CREAM};
 
 void AddDayPanel(DailyRewardsWindowCtrl& window, GameObject& side) {
     GameObject& panel = AddGroup(side, "TodaysAndTomorrowsRewardPanel", Fill(14, 12, 14, 134));
@@ -47,7 +51,7 @@ void AddDayPanel(DailyRewardsWindowCtrl& window, GameObject& side) {
     window.TodaysAndTomorrowsRewardLinkedRewardItem = linked.panel;
     window.TodaysAndTomorrowsRewardLinkedRewardIcon = linked.icon;
     window.TodaysAndTomorrowsRewardLinkedRewardText =
-        &AddVerbatim(*linked.panel, "LinkedRewardText", LINKED_CAPTION, "", LABEL.Sized(14));
+        &AddVerbatim(*linked.panel, "LinkedRewardText", LINKED_CAPTION, "", LINKED_LETTERING);
     window.TodaysAndTomorrowsRewardName = &AddText(well, "RewardName", BottomBand(8, 24, 8, 8), "", HEADING.Sized(18));
 }
 
@@ -60,6 +64,8 @@ void AddExtraClaim(DailyRewardsWindowCtrl& window, GameObject& side) {
     DefaultButtonCtrl& button = AddButton(side, "ClaimButtonextra", place, "", Finish::BRASS, "icons/video");
     window.ClaimButtonextra = &button.OnClick(window, &DailyRewardsWindowCtrl::OnClickExtrClaimButton);
     window.dayname = button.Text;
+    // A word and a number, which the window puts together itself.
+    button.Text->Object().Get<LocalizationText>()->Deactivate();
     Fill(46, 2, 50, 5).ApplyTo(button.Text->Object());
     size_t index = 0;
     for (const char* sprite : {"cash_icon", "fuel_icon", "coin_icon"}) {
@@ -130,7 +136,7 @@ SevenDaysRewardItemCtrl& SevenDaysRewardItemCtrl::Build(GameObject& root) {
     const LinkedReward linked = AddLinkedReward(body, "LinkedRewardPanel", Sized(92, 66));
     leaf.LinkedRewardPanel = linked.panel;
     leaf.LinkedRewardIcon = linked.icon;
-    leaf.LinkedRewardText = &AddText(*linked.panel, "LinkedRewardText", LINKED_CAPTION, "", LABEL.Sized(14));
+    leaf.LinkedRewardText = &AddText(*linked.panel, "LinkedRewardText", LINKED_CAPTION, "", LINKED_LETTERING);
     return leaf;
 }
 

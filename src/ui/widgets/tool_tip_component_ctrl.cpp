@@ -37,7 +37,7 @@ void ToolTipComponentCtrl::SetData(const std::string& message, Direction directi
 // Again at each showing: the language may have changed.
 void ToolTipComponentCtrl::OnEnable() {
     Invoke(TEXT_DELAY, [this] {
-        Text->SetText(Utils::ReplaceAll(Localize(_message), "^", "\n"));
+        Text->SetText(LocalizeLines(_message));
         Object().alpha = 1;
     });
 }

@@ -5,6 +5,7 @@
 #include "core/startup/main.h"
 #include "drive/driver.h"
 #include "engine/base/content_error.h"
+#include "engine/platform/assets.h"
 
 namespace tarnholt {
 
@@ -19,13 +20,19 @@ void TryLoading(Problems& problems, const std::function<void()>& load) {
 bool RunCheck(const Options& options) {
     Options direct = options;
     direct.scene = Main::MAIN_SCENE;
-    Driver driver(direct);
-    driver.Game();
-
     Problems problems;
-    CheckAssets(problems);
-    CheckReferences(problems);
-    CheckRules(problems);
+    TextUses texts;
+    std::string table;
+    {
+        Driver driver(direct);
+        driver.Game();
+        CheckAssets(problems);
+        CheckReferences(problems);
+        CheckRules(problems);
+        CollectContentTexts(texts);
+        table = Assets::instance->ReadText("localization.csv");
+    }
+    CheckTranslations(options, table, std::move(texts), problems);
 
     for (const std::string& problem : problems) fmt::print(stderr, "{}\n", problem);
     fmt::print("content check: {} problems\n", problems.size());

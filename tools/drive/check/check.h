@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace tarnholt {
 
 /// What is wrong with the content, one line each.
 using Problems = std::vector<std::string>;
+/// The texts that pass through localization, each with the first place where it was found.
+using TextUses = std::map<std::string, std::string>;
 
 /// Loads all content with the game's own loaders, prints every problem, and returns whether there was none.
 bool RunCheck(const Options& options);
@@ -24,5 +27,11 @@ void CheckAssets(Problems& problems);
 void CheckReferences(Problems& problems);
 /// The definitions hold what the game's rules take for granted.
 void CheckRules(Problems& problems);
+/// The texts of the definitions that the game shows in the player's language.
+void CollectContentTexts(TextUses& texts);
+
+/// The localization table is well formed, and it translates those texts and every text that the windows look up
+/// into every language. It opens the windows in games of its own, so it runs after the others.
+void CheckTranslations(const Options& options, std::string_view table, TextUses texts, Problems& problems);
 
 }  // namespace tarnholt

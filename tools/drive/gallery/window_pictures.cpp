@@ -16,15 +16,6 @@ namespace {
 constexpr PixelSize SIZES[] = {{1280, 720}, {2400, 1080}, {1024, 768}};
 constexpr double SETTLING_TIME = 0.5;
 
-WindowScenes AllScenes() {
-    WindowScenes all;
-    for (const auto group : {ThemeScenes, MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes,
-                             RewardsScenes, ShopScenes, PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
-        for (WindowScene& scene : group()) all.push_back(std::move(scene));
-    }
-    return all;
-}
-
 int LanguageIndex(const std::string& code) {
     const auto languages = LocalizationController::ShippedLanguages();
     for (size_t i = 0; i < languages.size(); ++i) {
@@ -35,22 +26,10 @@ int LanguageIndex(const std::string& code) {
 
 std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene, PixelSize size,
                                const std::string& picture) {
-    Options options = gallery.options;
-    options.dataFolder.clear();
-    options.scene = "MainScene";
-    options.size = size;
-    options.env = scene.env;
-
-    Driver driver(options);
-    driver.SetPreferences(SeasonedSave());
-    driver.SetPreference(std::string(Keys::LANGUAGE), LanguageIndex(gallery.language));
-    driver.SetPreferences(scene.save);
-    driver.Wait(SETTLING_TIME);
-
+    Driver driver(SceneOptions(gallery.options, scene, size));
     std::vector<std::string> faults;
     try {
-        scene.open(driver);
-        driver.Wait(SETTLING_TIME);
+        OpenScene(driver, scene, LanguageIndex(gallery.language));
         faults = AuditLayout();
     } catch (const DriveFailure& failure) {
         faults = {failure.what()};
@@ -60,6 +39,32 @@ std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene,
 }
 
 }  // namespace
+
+Options SceneOptions(Options options, const WindowScene& scene, PixelSize size) {
+    options.dataFolder.clear();
+    options.scene = "MainScene";
+    options.size = size;
+    options.env = scene.env;
+    return options;
+}
+
+void OpenScene(Driver& driver, const WindowScene& scene, int languageIndex) {
+    driver.SetPreferences(SeasonedSave());
+    driver.SetPreference(std::string(Keys::LANGUAGE), languageIndex);
+    driver.SetPreferences(scene.save);
+    driver.Wait(SETTLING_TIME);
+    scene.open(driver);
+    driver.Wait(SETTLING_TIME);
+}
+
+WindowScenes AllScenes() {
+    WindowScenes all;
+    for (const auto group : {ThemeScenes, MenuScenes, HudScenes, TutorialScenes, CampaignScenes, ArmyScenes,
+                             RewardsScenes, ShopScenes, PromptsScenes, SettingsScenes, ProfileScenes, VersusScenes}) {
+        for (WindowScene& scene : group()) all.push_back(std::move(scene));
+    }
+    return all;
+}
 
 void EnterBattle(Driver& driver, int mission) {
     if (MainMenuWindowCtrl::instance) MainMenuWindowCtrl::instance->Close();

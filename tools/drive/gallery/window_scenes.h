@@ -20,6 +20,11 @@ struct WindowScene {
 
 using WindowScenes = std::vector<WindowScene>;
 
+/// The options of a game of its own that shows the scene at that size.
+Options SceneOptions(Options options, const WindowScene& scene, PixelSize size);
+/// Gives a game that has not started the scene's save, in that language, then opens the scene and lets it settle.
+void OpenScene(Driver& driver, const WindowScene& scene, int languageIndex);
+
 /// Closes the main menu and plays on until that mission's battle has begun.
 void EnterBattle(Driver& driver, int mission);
 /// Plays on until the loading window has started its battle.
@@ -38,5 +43,7 @@ WindowScenes PromptsScenes();
 WindowScenes SettingsScenes();
 WindowScenes ProfileScenes();
 WindowScenes VersusScenes();
+/// All of the above.
+WindowScenes AllScenes();
 
 }  // namespace tarnholt
