@@ -104,7 +104,7 @@ void DailyRewardsWindowCtrl::_ShowDay(const Data::DailyRewardItemData& day) {
     const Data::SceneItemData* bomber = Items::instance->GetSceneItemById(Data::SceneItemIDs::BOMBER);
     if (bomber && !day.linkedRewards.empty() && day.linkedRewards.back() == BOMBER_UNLOCK) {
         TodaysAndTomorrowsRewardLinkedRewardIcon->sprite = UIController::GetSpriteByName(bomber->renderData.thumbName);
-        TodaysAndTomorrowsRewardLinkedRewardText->SetText(Localize(bomber->name));
+        TodaysAndTomorrowsRewardLinkedRewardText->SetText(bomber->name);
     }
 }
 
