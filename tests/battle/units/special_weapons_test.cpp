@@ -29,8 +29,10 @@ protected:
 
     /// The places of the enemy's dummies in the order in which they are hurt, from one at each whole x.
     std::vector<float> PlacesHit(double seconds) {
+        constexpr int DUMMIES = 20;
         std::vector<Unit> dummies;
-        for (int x = 0; x < 20; ++x) dummies.push_back(Enemy(DUMMY, static_cast<float>(x)));
+        dummies.reserve(DUMMIES);
+        for (int x = 0; x < DUMMIES; ++x) dummies.push_back(Enemy(DUMMY, static_cast<float>(x)));
         std::vector<float> places;
         for (const double end = Time::Now() + seconds; Time::Now() < end; Step()) {
             for (const Unit& dummy : dummies) {
