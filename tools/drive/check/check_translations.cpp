@@ -120,6 +120,7 @@ void CheckTableShape(std::string_view table, Problems& problems) {
     std::vector<std::string> lines = Utils::Split(table, '\n');
     if (!lines.empty() && lines.back().empty()) lines.pop_back();
     std::vector<std::string> names;
+    names.reserve(languages.size());
     for (const auto& language : languages) names.push_back(language.language);
     if (lines.empty() || Utils::Split(lines.front(), ',') != names) {
         problems.push_back(fmt::format("localization: the first line must be {}", fmt::join(names, ",")));
