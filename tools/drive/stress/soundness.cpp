@@ -11,6 +11,8 @@
 #include "drive/driver.h"
 #include "drive/visible.h"
 #include "ui/framework/window_controller.h"
+#include "ui/shop/shop_ids.h"
+#include "ui/shop/shop_window_ctrl.h"
 #include "ui/widgets/default_button_ctrl.h"
 
 namespace tarnholt {
@@ -27,15 +29,31 @@ void CheckBalance(std::string_view name, int amount) {
     if (amount < 0) throw DriveFailure(fmt::format("a negative balance: {} is {}", name, amount));
 }
 
-std::vector<std::string> OpenWindows() {
-    std::vector<std::string> names;
+std::vector<const ClosableWindowCtrl*> OpenWindows() {
+    std::vector<const ClosableWindowCtrl*> windows;
     for (const GameObject* layer : {WindowController::instance->Overlay, WindowController::instance->PopupOverlay}) {
         for (const auto& child : layer->Children()) {
             const auto* window = child->Get<ClosableWindowCtrl>();
-            if (window && window->IsOpen()) names.push_back(child->name);
+            if (window && window->IsOpen()) windows.push_back(window);
         }
     }
-    return names;
+    return windows;
+}
+
+/// An offer that the player cannot pay for, in the popup shop, opens a second popup with only the coins or only the
+/// fuel over it, as the shop is meant to; a second such popup of the same kind would be one too many.
+bool IsShortagePopup(const ClosableWindowCtrl& window) {
+    const auto* shop = window.OptionsAs<ShopWindowOptions>();
+    if (!shop || shop->includedShopSets.size() != 1) return false;
+    const int set = shop->includedShopSets.front();
+    return set == ShopSetIDs::COINS || set == ShopSetIDs::FUEL;
+}
+
+/// The name under which a window counts as open twice.
+std::string KindOf(const ClosableWindowCtrl& window) {
+    const std::string& name = window.Object().name;
+    if (!IsShortagePopup(window)) return name;
+    return fmt::format("{} of set {}", name, window.OptionsAs<ShopWindowOptions>()->includedShopSets.front());
 }
 
 bool Reacts(const std::string& name) {
@@ -61,8 +79,9 @@ std::string FindDisorder() {
     if (!WindowController::instance) return {};
     std::set<std::string> seen;
     std::string screen;
-    for (const std::string& name : OpenWindows()) {
-        if (!seen.insert(name).second && !REPEATABLE.contains(name)) return name + " is open twice";
+    for (const ClosableWindowCtrl* window : OpenWindows()) {
+        const std::string& name = window->Object().name;
+        if (!seen.insert(KindOf(*window)).second && !REPEATABLE.contains(name)) return name + " is open twice";
         if (!SCREENS.contains(name)) continue;
         if (!screen.empty()) return fmt::format("{} is open over {}", name, screen);
         screen = name;
