@@ -40,7 +40,8 @@ void SceneController::Update() {
     const Input& input = *Input::instance;
     if (input.WasPressed(Key::A) && warStarted) StartBoosterReinforcement();
     if (input.WasPressed(Key::B)) TutorialController::instance->_PlayTutorialUpgrades();
-    if (input.WasPressed(Key::V)) Victory();
+    // A battle that is still loading has no HUD yet, and it would open over the result.
+    if (input.WasPressed(Key::V) && _isMissionLoaded) Victory();
 }
 
 void SceneController::Init() {

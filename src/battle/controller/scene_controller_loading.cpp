@@ -93,6 +93,7 @@ void SceneController::_DestroyStage() {
 void SceneController::InitLoadMission() {
     // Units that are cleared away while no war runs do not count as killed.
     warStarted = false;
+    _isMissionLoaded = false;
     _ResetBattle();
 
     warStarted = true;
@@ -120,6 +121,7 @@ void SceneController::_ResetBattle() {
 
 void SceneController::OnMissionLoaded() {
     if (!stage) return;
+    _isMissionLoaded = true;
     CameraController::instance->OnMissionLoaded();
     Screens().OnMissionLoaded();
     TutorialController::instance->OnMissionLoaded();
@@ -132,6 +134,7 @@ void SceneController::OnMissionLoaded() {
 
 void SceneController::UnloadMission() {
     warStarted = false;
+    _isMissionLoaded = false;
     warEnded = false;
     _ResetBattle();
     _DestroyStage();
