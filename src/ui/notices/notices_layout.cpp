@@ -51,6 +51,8 @@ AlertWindowCtrl& AlertWindowCtrl::Build(GameObject& root) {
 
 AdWindowCtrl& AdWindowCtrl::Build(GameObject& root) {
     auto& window = root.Add<AdWindowCtrl>();
+    // The crate window's video opens it over the crate, which would otherwise hold it there for good.
+    window.waitsForCrate = false;
     const Dialog dialog = MakeDialog(window, {420, 280}, "Advertisement", Material::INSET);
     AddImage(dialog.body, "Icon", Top(0, 4, 84, 84), "icons/video");
     AddText(dialog.body, "Note", TopBand(90, 44), "A video would play here.", LABEL.Sized(17).Wrapped());
