@@ -72,7 +72,11 @@ void Monkey::Play(int64_t frames) {
 void Monkey::FindWayHome() {
     _Do("# Looking for the way back");
     _uses.clear();
-    for (const int64_t end = _driver.Frames() + FRAMES_TO_FIND_HOME; !IsHome(); _Check()) {
+    // A save may hold hundreds of crates to open one tap at a time: each one opened is a step on the way.
+    int cratesLeft = CratesLeft();
+    for (int64_t end = _driver.Frames() + FRAMES_TO_FIND_HOME; !IsHome(); _Check()) {
+        if (const int left = CratesLeft(); left < cratesLeft) end = _driver.Frames() + FRAMES_TO_FIND_HOME;
+        cratesLeft = CratesLeft();
         if (_driver.Frames() > end) throw DriveFailure("a dead end: nothing leads to the main menu or a battle");
         const int choice = _random.Int(0, 7);
         choice == 0 ? _TapBlindly() : choice == 1 ? _Drag() : choice == 2 ? void() : _Tap();

@@ -10,7 +10,9 @@
 #include "core/store/preference_keys.h"
 #include "drive/driver.h"
 #include "drive/visible.h"
+#include "ui/campaign/new_rank_window_ctrl.h"
 #include "ui/framework/window_controller.h"
+#include "ui/rewards/crate_open_window_ctrl.h"
 #include "ui/shop/shop_ids.h"
 #include "ui/shop/shop_window_ctrl.h"
 #include "ui/widgets/default_button_ctrl.h"
@@ -49,11 +51,17 @@ bool IsShortagePopup(const ClosableWindowCtrl& window) {
     return set == ShopSetIDs::COINS || set == ShopSetIDs::FUEL;
 }
 
-/// The name under which a window counts as open twice.
+/// The name under which a window counts as open twice. Each promotion has a window of its own, and two rewards that
+/// are collected one after the other may each promote the player.
 std::string KindOf(const ClosableWindowCtrl& window) {
     const std::string& name = window.Object().name;
-    if (!IsShortagePopup(window)) return name;
-    return fmt::format("{} of set {}", name, window.OptionsAs<ShopWindowOptions>()->includedShopSets.front());
+    if (IsShortagePopup(window)) {
+        return fmt::format("{} of set {}", name, window.OptionsAs<ShopWindowOptions>()->includedShopSets.front());
+    }
+    if (const auto* promotion = window.OptionsAs<NewLevelWindowOptions>()) {
+        return fmt::format("{} of rank {}", name, promotion->level);
+    }
+    return name;
 }
 
 bool Reacts(const std::string& name) {
@@ -100,6 +108,11 @@ bool IsInBattle() {
 bool IsHome() {
     if (!IsInBattle()) return Time::Scale() > 0 && Reacts("MainMenuWindow/MissionsButton");
     return !TutorialController::instance->isTutorialPlaying && (Reacts("PauseButton") || Reacts("ExitGameButton"));
+}
+
+int CratesLeft() {
+    const Handle<CrateOpenWindowCtrl>& crates = CrateOpenWindowCtrl::instance;
+    return crates && crates->IsOpen() ? crates->CratesLeft() : 0;
 }
 
 }  // namespace tarnholt
