@@ -18,6 +18,8 @@ constexpr int FRAMES_BETWEEN_DRAWS = 90;
 constexpr int LONGEST_FIGHT = 9000;
 /// Five minutes of trying every control.
 constexpr int FRAMES_TO_FIND_HOME = 18000;
+/// An hour, however much the way home gets on.
+constexpr int LONGEST_WAY_HOME = 216000;
 /// Long enough for whatever is on its way in or out.
 constexpr int SETTLING_FRAMES = 45;
 /// Some windows end by themselves once left alone, as the crate window does 3 s after its last crate: a player who
@@ -72,10 +74,14 @@ void Monkey::Play(int64_t frames) {
 void Monkey::FindWayHome() {
     _Do("# Looking for the way back");
     _uses.clear();
-    // A save may hold hundreds of crates to open one tap at a time: each one opened is a step on the way.
+    // A save may hold hundreds of crates to open one tap at a time: each one opened is a step on the way, up to a
+    // point. A pile that an hour of tapping does not clear strands the player all the same.
     int cratesLeft = CratesLeft();
+    const int64_t last = _driver.Frames() + LONGEST_WAY_HOME;
     for (int64_t end = _driver.Frames() + FRAMES_TO_FIND_HOME; !IsHome(); _Check()) {
-        if (const int left = CratesLeft(); left < cratesLeft) end = _driver.Frames() + FRAMES_TO_FIND_HOME;
+        if (const int left = CratesLeft(); left < cratesLeft) {
+            end = std::min(last, _driver.Frames() + FRAMES_TO_FIND_HOME);
+        }
         cratesLeft = CratesLeft();
         if (_driver.Frames() > end) throw DriveFailure("a dead end: nothing leads to the main menu or a battle");
         const int choice = _random.Int(0, 7);
