@@ -40,8 +40,9 @@ void SceneController::Update() {
     const Input& input = *Input::instance;
     if (input.WasPressed(Key::A) && warStarted) StartBoosterReinforcement();
     if (input.WasPressed(Key::B)) TutorialController::instance->_PlayTutorialUpgrades();
-    // Over the pause window a victory would leave the game paused in the menus.
-    if (input.WasPressed(Key::V) && IsWarRunning() && !isPaused) Victory();
+    // A battle that is still loading has no HUD yet, and it would open over the result; a paused one would leave
+    // its pause window, and the pause, behind it.
+    if (input.WasPressed(Key::V) && _isMissionLoaded && !isPaused) Victory();
 }
 
 void SceneController::Init() {

@@ -335,6 +335,8 @@ private:
     RewardLedger _ledger;
     Handle<StageItemBgPrefabCtrl> _activatedStageItemBG;
     int _instanceIdCounter = 0;
+    /// The loading window has finished and the battle is being fought.
+    bool _isMissionLoaded = false;
 
     int _currentCouragePoints = 0;
     int _currentRagePoints = 0;

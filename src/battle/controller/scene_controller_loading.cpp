@@ -93,6 +93,7 @@ void SceneController::_DestroyStage() {
 void SceneController::InitLoadMission() {
     // Units that are cleared away while no war runs do not count as killed.
     warStarted = false;
+    _isMissionLoaded = false;
     _ResetBattle();
 
     warStarted = true;
@@ -119,8 +120,8 @@ void SceneController::_ResetBattle() {
 }
 
 void SceneController::OnMissionLoaded() {
-    // A battle that the developer's victory key decided while it loaded does not start under its result.
-    if (!stage || warEnded) return;
+    if (!stage) return;
+    _isMissionLoaded = true;
     CameraController::instance->OnMissionLoaded();
     Screens().OnMissionLoaded();
     TutorialController::instance->OnMissionLoaded();
@@ -133,6 +134,7 @@ void SceneController::OnMissionLoaded() {
 
 void SceneController::UnloadMission() {
     warStarted = false;
+    _isMissionLoaded = false;
     warEnded = false;
     _ResetBattle();
     _DestroyStage();

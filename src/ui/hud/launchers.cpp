@@ -26,6 +26,8 @@ void UIController::OnMissionLoaded() {
 
 void UIController::OnMissionUnloaded() {
     if (GameOverlayWindowCtrl::instance) GameOverlayWindowCtrl::instance->Close();
+    // The offer of a booster belongs to the battle: left open, it would lie over the menus and take their taps.
+    if (auto* offer = WindowController::instance->FindOpenWindow("BoosterPackPurchaseWindow")) offer->Close();
     BG->SetActive(true);
 }
 

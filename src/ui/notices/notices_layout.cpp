@@ -51,7 +51,7 @@ AlertWindowCtrl& AlertWindowCtrl::Build(GameObject& root) {
 
 AdWindowCtrl& AdWindowCtrl::Build(GameObject& root) {
     auto& window = root.Add<AdWindowCtrl>();
-    // A crate is opened again under it, so it must not wait for the crate.
+    // The crate window's video opens it over the crate, which would otherwise hold it there for good.
     window.waitsForCrate = false;
     const Dialog dialog = MakeDialog(window, {420, 280}, "Advertisement", Material::INSET);
     AddImage(dialog.body, "Icon", Top(0, 4, 84, 84), "icons/video");

@@ -52,6 +52,8 @@ public:
     void OnCollectReward();
     void ChangeCrateImageToOpen();
     Vec2 GetCrateCollectItemPosition(float angle, float radius) const;
+    /// The crates still closed, the one that waits for its tap among them.
+    int CratesLeft() const { return _count + (_isCrateReady ? 1 : 0); }
 
 private:
     void OnCreate() override { instance = this; }

@@ -18,8 +18,13 @@ constexpr int FRAMES_BETWEEN_DRAWS = 90;
 constexpr int LONGEST_FIGHT = 9000;
 /// Five minutes of trying every control.
 constexpr int FRAMES_TO_FIND_HOME = 18000;
+/// An hour, however much the way home gets on.
+constexpr int LONGEST_WAY_HOME = 216000;
 /// Long enough for whatever is on its way in or out.
 constexpr int SETTLING_FRAMES = 45;
+/// Some windows end by themselves once left alone, as the crate window does 3 s after its last crate: a player who
+/// keeps tapping its video button never sees that, and one who waits does.
+constexpr int PATIENT_FRAMES = 300;
 
 /// The developer's login button opens the first screen of the server mode, which by design has no way back.
 bool IsOneWay(const GameObject& object) { return object.name == "SimulateButton"; }
@@ -38,6 +43,13 @@ std::string KindOf(const GameObject& control) {
 }
 
 }  // namespace
+
+bool IsOnOneWay(Vec2 pixel) {
+    for (const GameObject* object : FindVisible("SimulateButton")) {
+        if (IsOneWay(*object) && VisiblePixelRect(*object).Contains(pixel)) return true;
+    }
+    return false;
+}
 
 void Monkey::UseSave(const PreferenceMap& save) {
     for (const auto& [key, value] : save) {
@@ -62,11 +74,19 @@ void Monkey::Play(int64_t frames) {
 void Monkey::FindWayHome() {
     _Do("# Looking for the way back");
     _uses.clear();
-    for (const int64_t end = _driver.Frames() + FRAMES_TO_FIND_HOME; !IsHome(); _Check()) {
+    // A save may hold hundreds of crates to open one tap at a time: each one opened is a step on the way, up to a
+    // point. A pile that an hour of tapping does not clear strands the player all the same.
+    int cratesLeft = CratesLeft();
+    const int64_t last = _driver.Frames() + LONGEST_WAY_HOME;
+    for (int64_t end = _driver.Frames() + FRAMES_TO_FIND_HOME; !IsHome(); _Check()) {
+        if (const int left = CratesLeft(); left < cratesLeft) {
+            end = std::min(last, _driver.Frames() + FRAMES_TO_FIND_HOME);
+        }
+        cratesLeft = CratesLeft();
         if (_driver.Frames() > end) throw DriveFailure("a dead end: nothing leads to the main menu or a battle");
-        const int choice = _random.Int(0, 6);
-        choice == 0 ? _TapBlindly() : choice == 1 ? _Drag() : _Tap();
-        _Wait(SETTLING_FRAMES);
+        const int choice = _random.Int(0, 7);
+        choice == 0 ? _TapBlindly() : choice == 1 ? _Drag() : choice == 2 ? void() : _Tap();
+        _Wait(choice == 2 ? PATIENT_FRAMES : SETTLING_FRAMES);
     }
 }
 

@@ -11,6 +11,9 @@
 
 namespace tarnholt {
 
+/// Whether a tap there would take a control that leads where nothing leads back, and that the monkey leaves alone.
+bool IsOnOneWay(Vec2 pixel);
+
 /// A player who does anything at all, mostly to the controls that are in view. Whatever it does is a line of a driver
 /// script, written down before it is run, so the script repeats the whole game up to a crash.
 class Monkey {

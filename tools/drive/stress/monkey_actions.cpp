@@ -44,7 +44,13 @@ void Monkey::_Fight() {
     _Wait(_random.Int(10, 60));
 }
 
-Vec2 Monkey::_AnyPixel() { return Vec2{_random.Value(), _random.Value()} * Vec2(Screen::instance->Size()); }
+Vec2 Monkey::_AnyPixel() {
+    Vec2 pixel;
+    do {
+        pixel = Vec2{_random.Value(), _random.Value()} * Vec2(Screen::instance->Size());
+    } while (IsOnOneWay(pixel));
+    return pixel;
+}
 
 Vec2 Monkey::_Aim() {
     const auto target = _PickControl();

@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <set>
-#include <string_view>
 
 #include "battle/ai/ai_controller.h"
 #include "battle/controller/scene_controller.h"
@@ -11,7 +10,11 @@
 #include "core/store/preference_keys.h"
 #include "drive/driver.h"
 #include "drive/visible.h"
+#include "ui/campaign/new_rank_window_ctrl.h"
 #include "ui/framework/window_controller.h"
+#include "ui/rewards/crate_open_window_ctrl.h"
+#include "ui/shop/shop_ids.h"
+#include "ui/shop/shop_window_ctrl.h"
 #include "ui/widgets/default_button_ctrl.h"
 
 namespace tarnholt {
@@ -23,24 +26,42 @@ const std::set<std::string, std::less<>> SCREENS{"MainMenuWindow",   "GameOverla
                                                  "MultiplayerWindow"};
 /// Several of these may run side by side.
 const std::set<std::string, std::less<>> REPEATABLE{"CollectRewardsWindow", "MessageWindow"};
-/// A shortage inside the popup shop opens a second one over it, with the set that pays for the offer; that one has
-/// no offer whose shortage would open a third.
-constexpr std::string_view POPUP_SHOP = "InternalPurchaseWindow";
-constexpr int MOST_POPUP_SHOPS = 2;
 
 void CheckBalance(std::string_view name, int amount) {
     if (amount < 0) throw DriveFailure(fmt::format("a negative balance: {} is {}", name, amount));
 }
 
-std::vector<std::string> OpenWindows() {
-    std::vector<std::string> names;
+std::vector<const ClosableWindowCtrl*> OpenWindows() {
+    std::vector<const ClosableWindowCtrl*> windows;
     for (const GameObject* layer : {WindowController::instance->Overlay, WindowController::instance->PopupOverlay}) {
         for (const auto& child : layer->Children()) {
             const auto* window = child->Get<ClosableWindowCtrl>();
-            if (window && window->IsOpen()) names.push_back(child->name);
+            if (window && window->IsOpen()) windows.push_back(window);
         }
     }
-    return names;
+    return windows;
+}
+
+/// An offer that the player cannot pay for, in the popup shop, opens a second popup with only the coins or only the
+/// fuel over it, as the shop is meant to; a second such popup of the same kind would be one too many.
+bool IsShortagePopup(const ClosableWindowCtrl& window) {
+    const auto* shop = window.OptionsAs<ShopWindowOptions>();
+    if (!shop || shop->includedShopSets.size() != 1) return false;
+    const int set = shop->includedShopSets.front();
+    return set == ShopSetIDs::COINS || set == ShopSetIDs::FUEL;
+}
+
+/// The name under which a window counts as open twice. Each promotion has a window of its own, and two rewards that
+/// are collected one after the other may each promote the player.
+std::string KindOf(const ClosableWindowCtrl& window) {
+    const std::string& name = window.Object().name;
+    if (IsShortagePopup(window)) {
+        return fmt::format("{} of set {}", name, window.OptionsAs<ShopWindowOptions>()->includedShopSets.front());
+    }
+    if (const auto* promotion = window.OptionsAs<NewLevelWindowOptions>()) {
+        return fmt::format("{} of rank {}", name, promotion->level);
+    }
+    return name;
 }
 
 bool Reacts(const std::string& name) {
@@ -66,13 +87,9 @@ std::string FindDisorder() {
     if (!WindowController::instance) return {};
     std::set<std::string> seen;
     std::string screen;
-    int popupShops = 0;
-    for (const std::string& name : OpenWindows()) {
-        if (name == POPUP_SHOP) {
-            if (++popupShops > MOST_POPUP_SHOPS) return fmt::format("{} is open {} times", name, popupShops);
-            continue;
-        }
-        if (!seen.insert(name).second && !REPEATABLE.contains(name)) return name + " is open twice";
+    for (const ClosableWindowCtrl* window : OpenWindows()) {
+        const std::string& name = window->Object().name;
+        if (!seen.insert(KindOf(*window)).second && !REPEATABLE.contains(name)) return name + " is open twice";
         if (!SCREENS.contains(name)) continue;
         if (!screen.empty()) return fmt::format("{} is open over {}", name, screen);
         screen = name;
@@ -91,6 +108,11 @@ bool IsInBattle() {
 bool IsHome() {
     if (!IsInBattle()) return Time::Scale() > 0 && Reacts("MainMenuWindow/MissionsButton");
     return !TutorialController::instance->isTutorialPlaying && (Reacts("PauseButton") || Reacts("ExitGameButton"));
+}
+
+int CratesLeft() {
+    const Handle<CrateOpenWindowCtrl>& crates = CrateOpenWindowCtrl::instance;
+    return crates && crates->IsOpen() ? crates->CratesLeft() : 0;
 }
 
 }  // namespace tarnholt

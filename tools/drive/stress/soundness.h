@@ -16,4 +16,7 @@ bool IsInBattle();
 /// Whether the player has the main menu in hand, or a battle that is no lesson.
 bool IsHome();
 
+/// The crates that an open crate window still holds closed, each a tap on the way back.
+int CratesLeft();
+
 }  // namespace tarnholt
