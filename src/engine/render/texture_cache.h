@@ -12,6 +12,8 @@ struct SDL_Renderer;
 
 namespace tarnholt {
 
+class RasterWorker;
+
 /// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
 /// large atlas pages, so that a battle is a few batches; a big picture has a texture of its own, which goes when it has
 /// not been drawn for a while.
@@ -27,7 +29,8 @@ public:
     ~TextureCache();
 
     TextureRegion GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey);
-    /// Starts rasterising vector art on another thread, so that a large picture costs no frame when it comes into view.
+    /// Starts rasterising vector art on another thread, so that a picture costs its frame no more than its upload when
+    /// it comes into view. Asking again keeps it for another while; one never drawn is dropped.
     void Prepare(const Sprite& sprite, float pixelsPerUnit);
     const Glyph& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
     TextureRegion GetSolid();
@@ -68,6 +71,7 @@ private:
     void _Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const;
 
     SDL_Renderer* _renderer;
+    std::unique_ptr<RasterWorker> _worker;
     int _pageSide;
     bool _premultiplied = true;
     int64_t _frame = 0;
