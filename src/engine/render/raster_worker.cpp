@@ -8,6 +8,15 @@ constexpr int THREADS = 2;
 
 }  // namespace
 
+std::optional<Bitmap> RasterWorker::Order::Take() {
+    _Run();
+    return _result.get();
+}
+
+void RasterWorker::Order::_Run() {
+    if (!_taken.exchange(true)) _job();
+}
+
 RasterWorker::RasterWorker() {
     for (int i = 0; i < THREADS; ++i) _threads.emplace_back([this](const std::stop_token& stop) { _Run(stop); });
 }
@@ -18,27 +27,29 @@ RasterWorker::~RasterWorker() {
     _threads.clear();
 }
 
-std::future<std::optional<Bitmap>> RasterWorker::Rasterise(std::string svg, int width) {
-    Job job([svg = std::move(svg), width] { return Bitmap::FromSvg(svg, width); });
-    auto result = job.get_future();
+std::shared_ptr<RasterWorker::Order> RasterWorker::Rasterise(std::string svg, int width) {
+    auto order = std::make_shared<Order>();
+    order->_job = std::packaged_task<std::optional<Bitmap>()>(
+        [svg = std::move(svg), width] { return Bitmap::FromSvg(svg, width); });
+    order->_result = order->_job.get_future();
     {
         const std::scoped_lock lock(_mutex);
-        _jobs.push_back(std::move(job));
+        _orders.push_back(order);
     }
     _wake.notify_one();
-    return result;
+    return order;
 }
 
 void RasterWorker::_Run(const std::stop_token& stop) {
     while (true) {
-        Job job;
+        std::shared_ptr<Order> order;
         {
             std::unique_lock lock(_mutex);
-            if (!_wake.wait(lock, stop, [this] { return !_jobs.empty(); })) return;
-            job = std::move(_jobs.front());
-            _jobs.pop_front();
+            if (!_wake.wait(lock, stop, [this] { return !_orders.empty(); })) return;
+            order = std::move(_orders.front());
+            _orders.pop_front();
         }
-        job();
+        order->_Run();
     }
 }
 

@@ -4,11 +4,9 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/render/fonts.h"
-#include "engine/render/raster_worker.h"
 #include "engine/render/sprite.h"
 
 namespace tarnholt {
@@ -157,10 +155,8 @@ std::vector<TextureCache::Prepared>::iterator TextureCache::_FindPrepared(const 
 }
 
 Bitmap TextureCache::_TakeBitmap(const Sprite& sprite, float scale) {
-    // One that is not ready yet is done again here rather than waited for: the frame cannot tell how long it will be.
     if (const auto prepared = _FindPrepared(sprite, scale); prepared != _prepared.end()) {
-        const bool ready = prepared->bitmap.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-        std::optional<Bitmap> bitmap = ready ? prepared->bitmap.get() : std::nullopt;
+        std::optional<Bitmap> bitmap = prepared->order->Take();
         _prepared.erase(prepared);
         if (bitmap) return std::move(*bitmap);
     }

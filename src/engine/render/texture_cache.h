@@ -1,18 +1,16 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/raster_worker.h"
 #include "engine/render/text_layout.h"
 
 struct SDL_Renderer;
 
 namespace tarnholt {
-
-class RasterWorker;
 
 /// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
 /// large atlas pages, so that a battle is a few batches; a big picture has a texture of its own, which goes when it has
@@ -57,7 +55,7 @@ private:
     struct Prepared {
         const Sprite* sprite;
         float scale;
-        std::future<std::optional<Bitmap>> bitmap;
+        std::shared_ptr<RasterWorker::Order> order;
         int64_t lastWanted;
     };
 
