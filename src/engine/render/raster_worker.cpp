@@ -3,8 +3,9 @@
 namespace tarnholt {
 namespace {
 
-/// Few enough to leave the main thread and the renderer's own threads their cores.
-constexpr int THREADS = 2;
+/// As many as the pictures that a window shows at once, for a window that asks for them as it opens; few enough to
+/// leave the main thread and the renderer's own threads their cores.
+constexpr int THREADS = 4;
 
 }  // namespace
 
