@@ -20,6 +20,9 @@ public:
     Color background = BLACK;
     /// When set, the camera draws into a picture of this size, and only through Render.
     std::optional<PixelSize> targetSize;
+    /// Set while something opaque, such as a loading window, covers the whole view. Nothing of the world is drawn then;
+    /// all of it that could come into view is rehearsed instead, so that its art is ready when it is seen.
+    bool covered = false;
 
     PixelSize ViewSize() const;
     Affine WorldToScreen() const;

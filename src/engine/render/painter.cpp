@@ -29,7 +29,7 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, const Pai
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint) {
-    if (paint.color.a <= 0 || !IsVisible(toScreen.Apply(rect))) return;
+    if (_rehearsing || paint.color.a <= 0 || !IsVisible(toScreen.Apply(rect))) return;
     const Pixel color = _VertexColor(paint.color, paint.glow);
     const Rect& uv = region.uv;
     const DrawList::Vertex corners[] = {
@@ -52,7 +52,7 @@ void Painter::FillRect(const Rect& rect, const Affine& toScreen, Color color) {
 }
 
 void Painter::DrawStrip(const TextureRegion& region, std::span<const PaintVertex> vertices, float glow) {
-    if (vertices.size() < 3 || _clip.IsEmpty()) return;
+    if (_rehearsing || vertices.size() < 3 || _clip.IsEmpty()) return;
     DrawList::Batch& batch = _BatchFor(region.texture);
     for (size_t i = 0; i < vertices.size(); ++i) {
         const PaintVertex& vertex = vertices[i];
@@ -65,7 +65,9 @@ void Painter::DrawStrip(const TextureRegion& region, std::span<const PaintVertex
 }
 
 TextureRegion Painter::Resolve(const Sprite& sprite, float pixelsPerUnit, bool grey) {
-    return _textures.GetSprite(sprite, RasterScale(pixelsPerUnit), grey);
+    if (!_rehearsing) return _textures.GetSprite(sprite, RasterScale(pixelsPerUnit), grey);
+    _textures.Prepare(sprite, RasterScale(pixelsPerUnit));
+    return {};
 }
 
 TextureRegion Painter::Solid() { return _textures.GetSolid(); }

@@ -94,6 +94,11 @@ public:
     float RasterScale(float pixelsPerUnit) const;
     TextureCache& Textures() { return _textures; }
 
+    /// A rehearsal shows nothing: the art that would be drawn is only prepared, on another thread, so that it is ready
+    /// when it is drawn for real.
+    bool IsRehearsing() const { return _rehearsing; }
+    void SetRehearsing(bool rehearsing) { _rehearsing = rehearsing; }
+
 private:
     DrawList::Batch& _BatchFor(SDL_Texture* texture);
     Pixel _VertexColor(Color color, float glow) const;
@@ -103,6 +108,7 @@ private:
     PixelSize _size;
     Rect _clip;
     float _density = 1;
+    bool _rehearsing = false;
 };
 
 }  // namespace tarnholt

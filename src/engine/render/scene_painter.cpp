@@ -12,6 +12,9 @@ namespace tarnholt {
 namespace {
 
 constexpr int LAST_ORDER = std::numeric_limits<int>::max();
+/// A rehearsal also prepares what lies this many views' widths to either side, where the camera may be when the world
+/// is seen.
+constexpr float REHEARSED_VIEWS = 3;
 
 // A big battle's objects outgrow the processor's caches, and waiting for them would take most of its frame. So they
 // are asked for a few turns before they are needed.
@@ -58,12 +61,14 @@ void ScenePainter::_Gather(Painter& painter, const Camera* camera) {
     _items.clear();
     _order.clear();
     _painted = 0;
+    _rehearsing = false;
     if (!camera) return;
 
     painter.SetBackground(camera->background);
     const Affine toScreen = camera->WorldToScreen();
     _pixelsPerUnit = toScreen.x.x;
     _viewWidth = static_cast<float>(painter.Size().x);
+    _rehearsing = camera->covered;
     _Gather(SceneTree::instance->Root(), {toScreen}, 0);
     // Long runs come in order already, which a merge sort is quicker with.
     std::stable_sort(_order.begin(), _order.end());
@@ -77,7 +82,8 @@ void ScenePainter::_Gather(const GameObject& object, const DrawState& parentStat
     const float z = parentZ + object.position.z;
     const float pixelsOutside = std::max(-state.toScreen.origin.x, state.toScreen.origin.x - _viewWidth);
     for (Renderer* renderer : object.Renderers()) {
-        if (!renderer->IsRunning() || pixelsOutside > renderer->reach * _pixelsPerUnit) continue;
+        const float reach = renderer->reach * _pixelsPerUnit + (_rehearsing ? REHEARSED_VIEWS * _viewWidth : 0);
+        if (!renderer->IsRunning() || pixelsOutside > reach) continue;
         _order.push_back({renderer->sortingOrder, -z, static_cast<uint32_t>(_items.size())});
         _items.push_back({renderer, state});
     }
@@ -91,6 +97,9 @@ void ScenePainter::_Gather(const GameObject& object, const DrawState& parentStat
 
 void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
     painter.SetDensity(_pixelsPerUnit / SpriteRenderer::SCENERY_UNITS);
+    const Rect clip = painter.Clip();
+    painter.SetRehearsing(_rehearsing);
+    if (_rehearsing) painter.SetClip(clip.Grown({REHEARSED_VIEWS * _viewWidth, 0}));
     for (; _painted < _order.size() && _order[_painted].order <= order; ++_painted) {
         if (_painted + LOOK_AHEAD < _order.size()) {
             Prefetch(_items[_order[_painted + LOOK_AHEAD].item].renderer, 2 * sizeof(Renderer));
@@ -98,6 +107,8 @@ void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
         const Item& item = _items[_order[_painted].item];
         item.renderer->Draw(painter, item.state);
     }
+    painter.SetRehearsing(false);
+    painter.SetClip(clip);
 }
 
 void ScenePainter::_PaintInTreeOrder(Painter& painter, const GameObject& object, const DrawState& parentState) {

@@ -41,6 +41,7 @@ private:
     size_t _painted = 0;
     float _pixelsPerUnit = 1;
     float _viewWidth = 0;
+    bool _rehearsing = false;
 };
 
 }  // namespace tarnholt

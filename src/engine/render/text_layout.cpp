@@ -61,7 +61,9 @@ Rect TextLayout::Bounds(const Rect& box) const {
 
 void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen, Color color) const {
     const Rect bounds = Bounds(box);
-    if (_lines.empty() || color.a <= 0 || !painter.IsVisible(toScreen.Apply(bounds.Grown(Vec2(_fontSize))))) return;
+    // Glyphs are quick to rasterise, and not worth a rehearsal.
+    if (_lines.empty() || color.a <= 0 || painter.IsRehearsing()) return;
+    if (!painter.IsVisible(toScreen.Apply(bounds.Grown(Vec2(_fontSize))))) return;
 
     const float scale = toScreen.Scale().y;
     const float rasterScale = painter.RasterScale(scale);

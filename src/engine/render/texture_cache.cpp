@@ -63,7 +63,7 @@ struct TextureCache::Page {
     stbrp_context packer{};
 };
 
-TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer) {
+TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _worker(std::make_unique<RasterWorker>()) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
     _pageSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, PAGE_SIDE) : PAGE_SIDE;
@@ -85,9 +85,8 @@ void TextureCache::Prepare(const Sprite& sprite, float pixelsPerUnit) {
         prepared->lastWanted = _frame;
         return;
     }
-    // The thread has a copy of the document, as the sprites may go before this cache does.
-    auto rasterise = [svg = sprite.Svg(), width = RasterWidth(sprite, scale)] { return Bitmap::FromSvg(svg, width); };
-    _prepared.push_back({&sprite, scale, std::async(std::launch::async, std::move(rasterise)), _frame});
+    // The worker has a copy of the document, as the sprites may go before this cache does.
+    _prepared.push_back({&sprite, scale, _worker->Rasterise(sprite.Svg(), RasterWidth(sprite, scale)), _frame});
 }
 
 const TextureCache::Glyph& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
@@ -157,7 +156,7 @@ std::vector<TextureCache::Prepared>::iterator TextureCache::_FindPrepared(const 
 
 Bitmap TextureCache::_TakeBitmap(const Sprite& sprite, float scale) {
     if (const auto prepared = _FindPrepared(sprite, scale); prepared != _prepared.end()) {
-        std::optional<Bitmap> bitmap = prepared->bitmap.get();
+        std::optional<Bitmap> bitmap = prepared->order->Take();
         _prepared.erase(prepared);
         if (bitmap) return std::move(*bitmap);
     }

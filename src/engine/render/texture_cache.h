@@ -1,11 +1,11 @@
 #pragma once
 
-#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/painter.h"
+#include "engine/render/raster_worker.h"
 #include "engine/render/text_layout.h"
 
 struct SDL_Renderer;
@@ -27,7 +27,8 @@ public:
     ~TextureCache();
 
     TextureRegion GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey);
-    /// Starts rasterising vector art on another thread, so that a large picture costs no frame when it comes into view.
+    /// Starts rasterising vector art on another thread, so that a picture costs its frame no more than its upload when
+    /// it comes into view. Asking again keeps it for another while; one never drawn is dropped.
     void Prepare(const Sprite& sprite, float pixelsPerUnit);
     const Glyph& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
     TextureRegion GetSolid();
@@ -54,7 +55,7 @@ private:
     struct Prepared {
         const Sprite* sprite;
         float scale;
-        std::future<std::optional<Bitmap>> bitmap;
+        std::shared_ptr<RasterWorker::Order> order;
         int64_t lastWanted;
     };
 
@@ -68,6 +69,7 @@ private:
     void _Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const;
 
     SDL_Renderer* _renderer;
+    std::unique_ptr<RasterWorker> _worker;
     int _pageSide;
     bool _premultiplied = true;
     int64_t _frame = 0;

@@ -7,6 +7,7 @@
 #include "core/store/local_store.h"
 #include "core/utils/scene_utils.h"
 #include "engine/platform/log.h"
+#include "engine/render/camera.h"
 #include "engine/time/tween.h"
 #include "ui/campaign/campaign_art.h"
 #include "ui/campaign/campaign_rules.h"
@@ -40,6 +41,15 @@ void MissionLoadingWindowCtrl::Init() {
 
     _loading.Stop();
     _loading = StartSequence(_Load());
+}
+
+void MissionLoadingWindowCtrl::LateUpdate() {
+    if (Camera::main) Camera::main->covered = Object().alpha >= 1 && !isClosing;
+}
+
+void MissionLoadingWindowCtrl::OnDisable() {
+    ClosableWindowCtrl::OnDisable();
+    if (Camera::main) Camera::main->covered = false;
 }
 
 void MissionLoadingWindowCtrl::_ShowMission(int mission) {

@@ -32,6 +32,10 @@ public:
     void Init();
 
 private:
+    /// The battle's art is rasterised behind the window while it covers the world, and not on the first frames that
+    /// show the battle.
+    void LateUpdate() override;
+    void OnDisable() override;
     void _ShowMission(int mission);
     void _ShowBoss(int bossId);
     Sequence _Load();

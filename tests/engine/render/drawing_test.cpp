@@ -1,6 +1,7 @@
 #include "engine/base/content_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
@@ -45,6 +46,18 @@ TEST_F(DrawingTest, TheWorldIsSortedByOrderThenDepthAndDrawnInOneBatch) {
     EXPECT_EQ(picture.At(720, 300), GREEN);
     EXPECT_EQ(picture.At(600, 300), BLUE);
     EXPECT_EQ(picture.At(650, 370), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, ACoveredWorldIsOnlyRehearsedAndThenDrawnAsEver) {
+    AddSquare({0, 0, 0}, 0xff0000);
+    AddSquare({8, 0, 0}, 0x00ff00);
+    camera.covered = true;
+    EXPECT_TRUE(engine->BuildDrawList().vertices.empty());
+    EXPECT_EQ(Screen::instance->TextureBytes(), 0u);
+
+    camera.covered = false;
+    EXPECT_EQ(engine->BuildDrawList().vertices.size(), 4u);
+    EXPECT_EQ(engine->Screenshot().At(650, 300), RED);
 }
 
 TEST_F(DrawingTest, ACanvasClipsAndFillsOverTheWorld) {
