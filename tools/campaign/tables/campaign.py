@@ -24,7 +24,7 @@ REPLAY_COIN_SHARE = 0.4
 REPLAY_XP_SHARE = 0.1
 
 # The worth of all garrisons together, in the points of GARRISON_UNITS.
-GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 95, 100: 140, 150: 210, 200: 270, 250: 330, 320: 420})
+GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 115, 150: 190, 200: 270, 250: 330, 320: 420})
 # How much of that may be units that attack: they all come in the first minute, before the player has an army.
 OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 320: 190})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})

@@ -8,7 +8,7 @@ from model import Unit, Weapon, courage, traits
 from tables.troops import DRAWS_FIRE, SPECIALISTS, TROOPS
 
 # Missions won in the first location from which enemy units have level 1, 2, ...
-LEVEL_WINS = [20, 36, 50, 62, 70]
+LEVEL_WINS = [26, 44, 58, 66, 70]
 
 _TROOP = {unit.id: unit for unit in TROOPS}
 
@@ -36,7 +36,7 @@ DEFENCES = [
 ]
 
 # The player's rank from which each defence appears.
-DEFENCE_RANKS = {BUNKER: 4, GUN_TOWER: 8, SNIPER_TOWER: 11, FIELD_GUN: 20}
+DEFENCE_RANKS = {BUNKER: 4, GUN_TOWER: 10, SNIPER_TOWER: 16, FIELD_GUN: 22}
 
 # What the commander may buy: (player's rank from which it may, share of the flood when time runs out). Only
 # vehicles flood: men would stop in his trenches, which then no charge can take, and the battle would never end.

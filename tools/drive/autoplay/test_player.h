@@ -12,6 +12,7 @@ namespace tarnholt {
 
 class Driver;
 class ItemButtonCtrl;
+class SceneItemBaseCtrl;
 
 /// Whether the named control is in view, and a tap would reach it.
 bool IsTappable(const std::string& name);
@@ -57,6 +58,7 @@ private:
     bool _PutOnMasks();
     bool _Deploy();
     bool _ThrowSupport();
+    const SceneItemBaseCtrl* _SupportTarget() const;
     bool _OrderForward();
     bool _CanPay(const ItemButtonCtrl& button) const;
     bool _IsLesson() const;

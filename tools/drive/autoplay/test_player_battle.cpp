@@ -26,6 +26,8 @@ constexpr int GOOD_WAVE = 8;
 constexpr int LAZY_WAVE = 4;
 /// A trench that does not fill goes forward after this long anyway.
 constexpr double LONGEST_GATHERING = 35;
+/// Enemies in one trench that make it a better target for a thrown item than his foremost man.
+constexpr int CROWDED_TRENCH = 4;
 /// The front is kept between these shares of the screen's width, and brought back to the middle one.
 constexpr float VIEW_LEFT = 0.15f;
 constexpr float VIEW_RIGHT = 0.7f;
@@ -153,10 +155,26 @@ bool TestPlayer::_Deploy() {
     return true;
 }
 
-/// Drags an item from the bar onto the enemy's foremost man, or as near to him as it reaches.
+/// Where a thrown item does most: among the men in the enemy's fullest trench, else at his foremost man.
+const SceneItemBaseCtrl* TestPlayer::_SupportTarget() const {
+    const auto& stage = Battle().stage;
+    const SceneItemBaseCtrl* crowded = nullptr;
+    int most = CROWDED_TRENCH - 1;
+    for (int trench = 0; stage && trench < stage->TrenchCount(); ++trench) {
+        int men = 0;
+        const SceneItemBaseCtrl* one = nullptr;
+        for (const SceneItemBaseCtrl* unit : Battle().enemyUnitsPooler.LiveUnits()) {
+            if (unit->SitsInTrench(trench)) ++men, one = unit;
+        }
+        if (men > most) most = men, crowded = one;
+    }
+    return crowded ? crowded : Battle().GetFrontUnitEnemy();
+}
+
+/// Drags an item from the bar onto the target, or as near to it as it reaches.
 bool TestPlayer::_ThrowSupport() {
     if (_style != PlayStyle::GOOD && !_IsLesson()) return false;
-    const SceneItemBaseCtrl* target = Battle().GetFrontUnitEnemy();
+    const SceneItemBaseCtrl* target = _SupportTarget();
     if (!target) return false;
     for (const int unit : LocalStore::instance->GetDeck()) {
         const ItemButtonCtrl* button = GameOverlayWindowCtrl::instance->GetItemButton(unit);
