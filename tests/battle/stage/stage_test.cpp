@@ -16,6 +16,15 @@ protected:
         AIController::instance->UnloadMission();
     }
 
+    /// Mission 5 without the commander, so with the old waves: 100 s apart, and no more than `waves` of them.
+    void StartWavesOfMission5(const char* waves) {
+        definitions.Set(2005, "C.mwc", waves);
+        definitions.Set(2005, "C.wt", R"("100:100")");
+        RestartGame();
+        __Config::newAISystem = false;
+        StartDefendedMission(5);
+    }
+
     static int CountEnemies() { return static_cast<int>(Battle().enemyUnitsPooler.LiveUnits().size()); }
 };
 
@@ -137,11 +146,7 @@ TEST_F(StageTest, ThePickerKeepsToWeightsLimitsAndPreparationTimes) {
 }
 
 TEST_F(StageTest, WithoutTheCommanderTheEnemyComesInWaves) {
-    definitions.Set(2005, "C.mwc", "2");
-    definitions.Set(2005, "C.wt", R"("100:100")");
-    RestartGame();
-    __Config::newAISystem = false;
-    StartDefendedMission(5);
+    StartWavesOfMission5("2");
     Wait(10);
     EXPECT_EQ(CountEnemies(), 2);
     Wait(50);
@@ -149,11 +154,7 @@ TEST_F(StageTest, WithoutTheCommanderTheEnemyComesInWaves) {
 }
 
 TEST_F(StageTest, NoWaveComesOnceTheBattleIsDecided) {
-    definitions.Set(2005, "C.mwc", "-1");
-    definitions.Set(2005, "C.wt", R"("100:100")");
-    RestartGame();
-    __Config::newAISystem = false;
-    StartDefendedMission(5);
+    StartWavesOfMission5("-1");
     Wait(10);
     EXPECT_EQ(CountEnemies(), 2);
     Battle().Victory();
