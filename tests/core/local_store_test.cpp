@@ -101,6 +101,11 @@ TEST_F(LocalStoreTest, DamagedValuesReadAsSoundOnes) {
         EXPECT_THAT(store->GetDeck(), ElementsAre(56, 195));
         EXPECT_FALSE(store->nickname().empty());
     }
+    // The calendar's prizes grow with its cycle: a count that no player can have reached starts it over.
+    for (const auto& [stored, read] : {std::pair{520, 520}, {521, 0}, {1000000, 0}, {-3, 0}}) {
+        store->SetData("daily_reward_cycle", stored);
+        EXPECT_EQ(store->GetDailyRewardCycle(), read) << stored;
+    }
 }
 
 TEST_F(LocalStoreTest, CountsStayBetweenZeroAndTheirLimit) {

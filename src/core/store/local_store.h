@@ -173,6 +173,8 @@ private:
     static constexpr int FUEL_AFTER_RESET = 20;
     /// Counts of wins, defeats and the like are read as no more than this, so that adding to one is always safe.
     static constexpr int LARGEST_TALLY = 999999;
+    /// Ten years of claiming every day's reward.
+    static constexpr int MOST_CALENDAR_CYCLES = 520;
 
     static int _InitialCount(int resourceId);
     /// In ascending order of their ids.

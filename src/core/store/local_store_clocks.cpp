@@ -107,7 +107,12 @@ int LocalStore::GetTomorrowsReward() {
     return next < calendar.size() ? calendar[next] : -1;
 }
 
-int LocalStore::GetDailyRewardCycle() const { return _GetTally(Keys::CALENDAR_CYCLE); }
+int LocalStore::GetDailyRewardCycle() const {
+    // The last prize of a day grows with every cycle, so a damaged count would pay out without end: one beyond what
+    // years of daily claims can reach reads as a calendar that starts over.
+    const int cycle = _GetTally(Keys::CALENDAR_CYCLE);
+    return cycle <= MOST_CALENDAR_CYCLES ? cycle : 0;
+}
 
 void LocalStore::IncrementDailyRewardCycle() {
     SetData(Keys::CALENDAR_CYCLE, GetDailyRewardCycle() + 1);
