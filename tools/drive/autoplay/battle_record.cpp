@@ -79,6 +79,7 @@ void BattleRecord::_Begin() {
     _frames = 0;
     _seen.clear();
     _near.clear();
+    _masksOn = false;
 }
 
 void BattleRecord::_Follow() {
@@ -88,8 +89,13 @@ void BattleRecord::_Follow() {
     // Health lost by the enemies that were within a unit's reach a frame ago is that unit's doing, or partly so.
     for (const auto& [id, near] : _near) row.troops[near.itemId].damage += LostSince(near.enemies, health);
     _near.clear();
+    // A mask is no unit: it is put on, and it shows on the men who wear it.
+    const bool masksOn = SceneController::instance->isMaskActivatedUser;
+    if (masksOn && !_masksOn) ++row.troops[Data::SceneItemIDs::MASK].deployed;
+    _masksOn = masksOn;
     for (SceneItemBaseCtrl* unit : SceneController::instance->userUnitsPooler.LiveUnits()) {
         if (!unit->IsLive()) continue;
+        if (masksOn && unit->isMaskActivated) row.troops[Data::SceneItemIDs::MASK].moved = true;
         const int itemId = unit->ItemId();
         TroopDeeds& deeds = row.troops[itemId];
         auto [seen, isNew] = _seen.try_emplace(unit->instanceId, Seen{itemId, unit->GetPositionX(), 0});

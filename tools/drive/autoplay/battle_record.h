@@ -63,6 +63,8 @@ private:
     std::map<int, int> _attempts;
     bool _fighting = false;
     int64_t _frames = 0;
+    /// Whether the player's men had their masks on at the frame before.
+    bool _masksOn = false;
     std::map<std::string, Seen> _seen;
     struct Near {
         int itemId = 0;

@@ -29,6 +29,9 @@ constexpr double DAY = 24 * 3600;
 /// Fuel is waited for in steps of this many seconds of the wall clock.
 constexpr double FUEL_WAIT = 600;
 constexpr int MOST_BOSS_FIGHTS = 5;
+constexpr int COINS_PER_CASH = 50;
+/// A new kind of unit that costs no more than this many upgrades is saved for.
+constexpr int SAVING_UPGRADES = 4;
 
 bool IsOpen(const std::string& window) {
     return WindowController::instance && WindowController::instance->FindOpenWindow(window);
@@ -45,6 +48,11 @@ const Data::LocationItemData* LocationOf(int mission) {
 int PageOf(const Data::LocationItemData& location) {
     using namespace Data::LocationIDs;
     return location.itemId == COLDWAR || location.itemId == INTENSE_WAR ? LOCATION_1 : location.itemId;
+}
+
+/// What a price is worth in coins, at the rate at which the shop sells coins for cash.
+int CoinsOf(const Data::CostData& price) {
+    return price.costType == Data::ResourceIDs::CASH ? price.cost * COINS_PER_CASH : price.cost;
 }
 
 bool CanAfford(const Data::CostData& cost) {
@@ -104,6 +112,8 @@ bool TestPlayer::_TapIfShown(const std::string& name) {
 
 /// What stands between the player and the next choice: results, new ranks, crates and messages.
 bool TestPlayer::_Dismiss() {
+    // A crate opened from the rewards waits for its own taps before the rewards can go on.
+    if (_TapIfShown("CrateOpenWindow/CrateButton") || _TapIfShown("CrateOpenWindow/CollectButton")) return true;
     if (IsOpen("CollectRewardsWindow")) {
         _driver.WaitUntil([] { return !IsOpen("CollectRewardsWindow"); }, COLLECTING);
         return true;
@@ -178,7 +188,7 @@ bool TestPlayer::_Recruit() {
 bool TestPlayer::_CompleteDeck() {
     LocalStore& store = *LocalStore::instance;
     const std::vector<int> deck = store.GetDeck();
-    const auto priceOf = [](int unit) { return Items::instance->GetSceneItemById(unit)->hireCost.cost; };
+    const auto priceOf = [](int unit) { return CoinsOf(Items::instance->GetSceneItemById(unit)->hireCost); };
     std::optional<int> newest;
     for (const int unit : Items::instance->GetRecruitableUnits()) {
         const bool isOut = store.IsTroopHired(unit) && store.IsTroopUnlocked(unit) && !std::ranges::count(deck, unit);
@@ -215,12 +225,23 @@ bool TestPlayer::_Upgrade() {
     }
     if (!lowest) return false;
     const int level = store.GetItemLevel(*lowest);
-    if (!CanAfford(Items::instance->GetUnitLevelItem(level + 1)->cost)) return false;
+    const Data::CostData& price = Items::instance->GetUnitLevelItem(level + 1)->cost;
+    if (!CanAfford(price) || _IsSavingForHire(price.cost)) return false;
     if (!IsOpen("TroopsWindow")) _driver.Tap("TroopsButton");
     _driver.Tap("UnitItemButton_" + std::to_string(*lowest));
     _driver.Tap("ActionButton");
     _driver.Wait(SETTLING);
     return true;
+}
+
+/// The good player saves for a new kind of unit rather than upgrade, while it costs no more than a few upgrades.
+bool TestPlayer::_IsSavingForHire(int upgradePrice) const {
+    if (_style != PlayStyle::GOOD) return false;
+    for (const int unit : Items::instance->GetHiringAvailableUnits()) {
+        const Data::CostData& hire = Items::instance->GetSceneItemById(unit)->hireCost;
+        if (hire.costType == Data::ResourceIDs::COINS && hire.cost <= SAVING_UPGRADES * upgradePrice) return true;
+    }
+    return false;
 }
 
 bool TestPlayer::_WaitForFuel() {

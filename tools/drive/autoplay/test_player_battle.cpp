@@ -209,8 +209,10 @@ bool TestPlayer::_OrderForward() {
             continue;
         }
         if (_trenchFilledSince[trench] == 0) _trenchFilledSince[trench] = _battleSeconds;
-        const bool ready =
-            men >= wave || _IsLesson() || _battleSeconds - _trenchFilledSince[trench] > LONGEST_GATHERING;
+        // From the last trench the border is a few steps away, and whatever the enemy sends comes straight at it.
+        const bool isLast = trench == stage->TrenchCount() - 1;
+        const bool ready = men >= wave || _IsLesson() || (isLast && _style == PlayStyle::GOOD) ||
+                           _battleSeconds - _trenchFilledSince[trench] > LONGEST_GATHERING;
         if (!ready || !IsTappable(name)) continue;
         if (_style == PlayStyle::GOOD && men >= wave) {
             _CallBooster(Data::BoosterPackItemIDs::ATTACK_2X) || _CallBooster(Data::BoosterPackItemIDs::SHIELD);
