@@ -43,6 +43,13 @@ TEST_F(ClocksTest, FuelProductionIgnoresTheTimeZoneAndAClockSetBack) {
     EXPECT_EQ(store->GetFuelProductionTime(), 0);
 }
 
+TEST_F(ClocksTest, ADamagedFuelProductionStartStartsProductionAgain) {
+    store->SetData("fuel_production_start_time", "yesterday");
+    EXPECT_EQ(store->GetFuelProductionTime(), 0);
+    wallClock += 30;
+    EXPECT_EQ(store->GetFuelProductionTime(), 30);
+}
+
 TEST_F(ClocksTest, DateTimeTexts) {
     SetTimeZone("WEST11");
     EXPECT_EQ(Utils::ParseDateTime(Utils::FormatLocalDateTime(Utils::MIN_DATE_TIME)), Utils::MIN_DATE_TIME);

@@ -109,7 +109,8 @@ public:
 
     /// `elapsedTime` is the seconds of production that carry over.
     void StartFuelProduction(int elapsedTime);
-    /// Whole seconds since production started; for a new player, enough to fill the tank.
+    /// Whole seconds since production started; for a new player, enough to fill the tank. A start that cannot be read
+    /// starts production again.
     int GetFuelProductionTime();
 
     bool HasCollectedTimeOfReward(int rewardId) const;

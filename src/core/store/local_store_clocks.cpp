@@ -43,7 +43,10 @@ int LocalStore::GetFuelProductionTime() {
         return fullTank;
     }
     const std::optional<double> start = Utils::ParseDateTime(stored);
-    return start ? ToInt(SecondsSince(*start)) : 0;
+    if (start) return ToInt(SecondsSince(*start));
+    // A start that cannot be read would hold production at 0 for good, and the tank would never fill again.
+    StartFuelProduction(0);
+    return 0;
 }
 
 bool LocalStore::HasCollectedTimeOfReward(int rewardId) const {

@@ -69,6 +69,7 @@ void SetItemLevels(LocalStore& store, const std::vector<int>& itemIds, const Jso
     for (const int id : itemIds) store.SetItemLevel(id, levels[Keys::ITEM_LEVEL(id)].AsInt());
 }
 
+/// The snapshot carries the truck and its upgrades, which the player paid for; another device takes them too.
 void SetAllTruckData(LocalStore& store, const Json& truck) {
     store.SelectTruck(truck["selected"].AsInt(store.GetSelectedTruck()));
     if (truck.Has("levels")) SetItemLevels(store, Items::instance->GetCatalog(CatalogIDs::TRUCKS), truck["levels"]);

@@ -54,6 +54,7 @@ Json GetAllTroopsData(LocalStore& store) {
         {{"hired_data", hired}, {"levels", ItemLevels(store, units)}, {"deck", store.GetDataString(Keys::DECK)}});
 }
 
+/// The counts as the player sees them: a kind never counted holds its one free booster, which a restore must not take.
 Json GetBoostersData(LocalStore& store) {
     Json boosters = Json::Object();
     for (const int booster : Items::instance->GetCatalogMembers(CatalogIDs::BOOSTERS)) {
