@@ -3,6 +3,7 @@
 #include "core/item_ids.h"
 #include "engine/ui/canvas.h"
 #include "ui/framework/ui_controller.h"
+#include "ui/rewards/daily_rewards_window_ctrl.h"
 #include "ui/shop/shop_purchase_controller.h"
 #include "ui/theme/controls.h"
 #include "ui/widgets/backdrop.h"
@@ -90,6 +91,8 @@ void BuildCanvas(GameObject& canvas) {
     auto& windows = canvas.Add<WindowController>();
     auto& ui = canvas.Add<UIController>();
     canvas.Add<ShopPurchaseController>();
+    // A bonus taken in an earlier game does not change this one's calendar.
+    DailyRewardsWindowCtrl::extrrewrad = false;
 
     ui.BG = &AddGroup(canvas, "Landscape");
     auto& landscape = ui.BG->Add<Backdrop>();

@@ -192,6 +192,33 @@ TEST_F(RewardWindowsTest, ADayIsPaidOnceAndItsLastEntryAndItsBonusGrowWithTheCyc
     EXPECT_EQ(Holdings(), expected);
 }
 
+// After a bonus, the window opens with the offer that goes by the cycle; the next day and its own bonus must still
+// be there to take.
+TEST_F(RewardWindowsTest, AfterABonusTheNextDayAndItsBonusCanStillBeTaken) {
+    for (const auto& [cycle, coins] : {std::pair{0, 0}, {1, 100}, {5, 15}, {7, 200}, {8, 0}})
+        EXPECT_EQ(Calendar::CycleBonusOf(cycle).value_or(0), coins) << cycle;
+
+    Click("DailyRewardsButton");
+    Click("ClaimButton");
+    WatchVideo("ClaimButtonextra");
+    Wait(5);
+    EXPECT_TRUE(DailyRewardsWindowCtrl::extrrewrad);
+    Click("HomeButton");
+
+    wallClock += ONE_DAY;
+    const auto* day = items->GetDailyRewardItem(items->GetSevenDaysRewards()[1]);
+    ASSERT_TRUE(day->gifts.empty());
+    RewardTable expected = Holdings();
+    for (const auto& [id, amount] : day->rewards) expected.Accumulate(id, amount);
+    expected.Accumulate(COINS, 70);
+    Click("DailyRewardsButton");
+    Click("ClaimButton");
+    WatchVideo("ClaimButtonextra");
+    Wait(5);
+    EXPECT_EQ(Holdings(), expected);
+    EXPECT_FALSE(Shown("ClaimButtonextra"));
+}
+
 TEST_F(RewardWindowsTest, ANewDayWithdrawsTheBonusThatWasNotTaken) {
     Click("DailyRewardsButton");
     Click("ClaimButton");

@@ -80,6 +80,7 @@ void MainMenuWindowCtrl::SetOptions(WindowOptions newOptions) {
     DailyRewardsButton->Object().SetActive(true);
 }
 
+// The lesson key is a developer's: in a player's hands a stray press would lock the menu on the troops button.
 void MainMenuWindowCtrl::Update() {
     if (__Config::IsDevelopment() && Input::instance->WasPressed(Key::H)) PlayUpgradesTutorial();
 }

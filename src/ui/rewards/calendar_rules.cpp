@@ -1,6 +1,7 @@
 #include "ui/rewards/calendar_rules.h"
 
 #include <cmath>
+#include <iterator>
 
 #include "core/config.h"
 #include "core/definitions/items.h"
@@ -21,6 +22,9 @@ constexpr std::pair<int, Prize> EXTRA_PRIZES[] = {
     {1, {COINS, 40}}, {2, {COINS, 70}},  {3, {COINS, 100}}, {4, {CASH, 10}},
     {5, {FUEL, 15}},  {6, {COINS, 150}}, {7, {COINS, 200}}, {10, {CASH, 20}},
 };
+
+/// The coins that the opening after a bonus offers in cycles 1 to 7.
+constexpr int CYCLE_BONUSES[] = {100, 70, 100, 10, 15, 150, 200};
 
 }  // namespace
 
@@ -48,6 +52,11 @@ std::optional<Prize> ExtraPrizeOf(int dayNumber) {
         if (day == dayNumber) return prize;
     }
     return {};
+}
+
+std::optional<int> CycleBonusOf(int cycle) {
+    if (cycle < 1 || cycle > std::ssize(CYCLE_BONUSES)) return {};
+    return CYCLE_BONUSES[cycle - 1];
 }
 
 }  // namespace tarnholt::Calendar

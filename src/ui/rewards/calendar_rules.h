@@ -21,5 +21,8 @@ std::optional<Prize> MainPrizeOf(const Data::DailyRewardItemData& day, int cycle
 int NumberOf(const Data::DailyRewardItemData& day, int index, int cycle);
 /// What a video adds after the claim of that day, before scaling.
 std::optional<Prize> ExtraPrizeOf(int dayNumber);
+/// The coins offered by the opening after a bonus, which go by the cycle; none in the first cycle and after the
+/// seventh.
+std::optional<int> CycleBonusOf(int cycle);
 
 }  // namespace tarnholt::Calendar

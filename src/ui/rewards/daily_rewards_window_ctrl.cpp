@@ -27,6 +27,7 @@ namespace {
 using Data::AchievementIDs::BOMBER_UNLOCK;
 using Status = SevenDaysRewardItemCtrl::status;
 
+/// The picture shows what the bonus pays, so the cash of the tenth day shows as cash.
 constexpr std::array EXTRA_PICTURES{Data::ResourceIDs::CASH, Data::ResourceIDs::FUEL, Data::ResourceIDs::COINS};
 
 int LastClaimedDay() { return LocalStore::instance->GetDataInt(Keys::EXTRA_CLAIM_DAY, 1); }
@@ -43,6 +44,8 @@ void Pay(const RewardTable& rewards, const RewardTable& gifts = {}) {
 
 void DailyRewardsWindowCtrl::SetOptions(WindowOptions newOptions) {
     ClosableWindowCtrl::SetOptions(std::move(newOptions));
+    if (extrrewrad) loadextrareward();
+    // The calendar is built anew after a bonus too, so that a day that fell due since then can still be claimed.
     _LoadRewardItems();
 }
 
@@ -80,13 +83,22 @@ RewardTable DailyRewardsWindowCtrl::GetConvertedReward(const RewardTable& table)
     return Calendar::Scaled(table, cycle);
 }
 
+// At once, since the leaves have their places already: a claim button left as it was for a moment would turn away a
+// quick tap.
 void DailyRewardsWindowCtrl::_RefreshClaimButton() {
     const bool isReady = dailyRewardReadyForCollect != -1;
     ClaimButton->SetInteractable(isReady);
-    if (isReady) LocalStore::instance->SetData(Keys::EXTRA_CLAIM_OFFERED, 0);
-    ClaimButtonextra->Object().SetActive(IsExtraOnOffer());
+    // A day that falls due withdraws the bonus that was not taken.
+    if (isReady) {
+        ClaimButtonextra->Object().SetActive(false);
+        LocalStore::instance->SetData(Keys::EXTRA_CLAIM_OFFERED, 0);
+    } else {
+        ClaimButtonextra->Object().SetActive(IsExtraOnOffer());
+        // An offer that stands can be taken, whatever the opening after an earlier bonus made of the button.
+        if (IsExtraOnOffer()) ClaimButtonextra->SetInteractable(true);
+        setExtraimage();
+    }
     Advice->SetActive(!IsExtraOnOffer());
-    setExtraimage();
 
     const auto* day = Items::instance->GetDailyRewardItem(isReady ? dailyRewardReadyForCollect : tomorrowsReward);
     TodaysAndTomorrowsRewardPanel->SetActive(day != nullptr);
@@ -127,6 +139,7 @@ void DailyRewardsWindowCtrl::OnClickClaimButton() {
     if (std::ranges::count(day->linkedRewards, BOMBER_UNLOCK)) store.UnlockBomber();
     store.SetData(Keys::EXTRA_CLAIM_DAY, Utils::ParseStringToInt(day->name));
     store.SetData(Keys::EXTRA_CLAIM_OFFERED, 1);
+    setExtraimage();
     store.SetDailyRewardCollected(dailyRewardReadyForCollect);
     _LoadRewardItems();
 }
@@ -141,10 +154,22 @@ void DailyRewardsWindowCtrl::OnClickExtrClaimButton() {
 
 void DailyRewardsWindowCtrl::_ClaimExtraReward() {
     LocalStore::instance->SetData(Keys::EXTRA_CLAIM_OFFERED, 0);
+    extrrewrad = true;
     Log::Info("Extra claim for day {}", LastClaimedDay());
     const auto prize = Calendar::ExtraPrizeOf(LastClaimedDay());
     Pay(prize ? GetConvertedReward({*prize}) : RewardTable());
     _LoadRewardItems();
+    ClaimButtonextra->SetInteractable(false);
+}
+
+void DailyRewardsWindowCtrl::loadextrareward() {
+    cycle = LocalStore::instance->GetDailyRewardCycle();
+    const std::optional<int> amount = Calendar::CycleBonusOf(cycle);
+    isExtraRewardAvailable = amount.has_value();
+    extraRewardAmount = amount.value_or(0);
+    ClaimButtonextra->SetInteractable(isExtraRewardAvailable);
+    const bool offers = isExtraRewardAvailable && dailyRewardReadyForCollect != -1;
+    ClaimButtonextra->Text->SetText(offers ? fmt::format("Claim {} coins!", extraRewardAmount) : "Claim");
 }
 
 void DailyRewardsWindowCtrl::ClaimDailyReward(int rewardId) {

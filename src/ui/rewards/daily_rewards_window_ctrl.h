@@ -23,6 +23,9 @@ struct DailyRewardsWindowOptions : ClosableWindowOptions {};
 class DailyRewardsWindowCtrl : public ClosableWindowCtrl {
 public:
     static inline Handle<DailyRewardsWindowCtrl> instance;
+    /// Set by the first bonus taken for a video; from then on the window opens with the offer that goes by the cycle.
+    /// A new game clears it.
+    static inline bool extrrewrad = false;
     static DailyRewardsWindowCtrl& Build(GameObject& root);
 
     RowTemplate DailyRewardItem;
@@ -51,6 +54,8 @@ public:
     int dailyRewardReadyForCollect = -1;
     int tomorrowsReward = -1;
     int cycle = 0;
+    bool isExtraRewardAvailable = false;
+    int extraRewardAmount = 0;
 
     void SetOptions(WindowOptions newOptions) override;
     void OnClickClaimButton();
@@ -60,6 +65,8 @@ public:
     SevenDaysRewardItemCtrl::status GetStatusOfReward(int id) const;
     RewardTable GetConvertedReward(const RewardTable& table) const;
     void setExtraimage();
+    /// The opening after a bonus was taken: the offer that goes by the cycle.
+    void loadextrareward();
 
 private:
     void OnCreate() override { instance = this; }
