@@ -8,6 +8,7 @@
 
 namespace tarnholt {
 
+struct AudioClip;
 class Sprite;
 
 /// A reply of the web API. What the reply lacks stays empty.
@@ -17,6 +18,8 @@ struct IOResponse {
     int errorCode = 0;
     /// The body, when it is an image.
     const Sprite* texture = nullptr;
+    /// No reply is read as a sound, so this stays null.
+    const AudioClip* audio = nullptr;
     /// The body as it came.
     std::string str;
     Json data;
