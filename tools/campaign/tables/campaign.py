@@ -26,7 +26,7 @@ REPLAY_XP_SHARE = 0.1
 # The worth of all garrisons together, in the points of GARRISON_UNITS.
 GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 115, 150: 190, 200: 270, 250: 330, 320: 420})
 # How much of that may be units that attack: they all come in the first minute, before the player has an army.
-OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 320: 190})
+OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 200: 160, 250: 260, 320: 340})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
 # Seconds until the enemy floods the field with his vehicles (see ROSTER), once the player has the rank for them.
 TIME_LIMIT = Curve({3: 240, 20: 300, 40: 360, 80: 420, 320: 480})
@@ -108,7 +108,7 @@ SET_PIECES = {
     35: _ambush("storm", garrison=1.2),
     50: _finale("nests"),
     70: _finale("siege"),
-    85: _ambush("armour"),
+    85: _ambush("armour", garrison=2.1),
     100: _finale("fire"),
     # Also the field of versus battles, where a second commander joins in.
     101: Plan("line", "EASY", garrison=0.3, time=0),
