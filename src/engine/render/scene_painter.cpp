@@ -29,10 +29,9 @@ void Prefetch(const T* object, size_t bytes = sizeof(T)) {
 }
 
 void PrefetchParts(const GameObject& object) {
-    if (!object.IsActiveSelf()) return;
     for (const Renderer* renderer : object.Renderers()) Prefetch(renderer);
-    if (object.Children().size() > LOOK_AHEAD) return;
-    for (const auto& child : object.Children()) Prefetch(child.get());
+    if (object.DrawnChildren().size() > LOOK_AHEAD) return;
+    for (const GameObject* child : object.DrawnChildren()) Prefetch(child);
 }
 
 DrawState StateOf(const GameObject& object, const DrawState& parent) {
@@ -87,11 +86,11 @@ void ScenePainter::_Gather(const GameObject& object, const DrawState& parentStat
         _order.push_back({renderer->sortingOrder, -z, static_cast<uint32_t>(_items.size())});
         _items.push_back({renderer, state});
     }
-    const auto& children = object.Children();
+    const auto& children = object.DrawnChildren();
     for (size_t i = 0; i < children.size(); ++i) {
-        if (i + 2 * LOOK_AHEAD < children.size()) Prefetch(children[i + 2 * LOOK_AHEAD].get());
+        if (i + 2 * LOOK_AHEAD < children.size()) Prefetch(children[i + 2 * LOOK_AHEAD]);
         if (i + LOOK_AHEAD < children.size()) PrefetchParts(*children[i + LOOK_AHEAD]);
-        if (children[i]->IsActiveSelf()) _Gather(*children[i], state, z);
+        _Gather(*children[i], state, z);
     }
 }
 
