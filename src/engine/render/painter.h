@@ -100,6 +100,8 @@ public:
     void SetRehearsing(bool rehearsing) { _rehearsing = rehearsing; }
 
 private:
+    /// For what is known to be visible.
+    void _AddQuad(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint);
     DrawList::Batch& _BatchFor(SDL_Texture* texture);
     Pixel _VertexColor(Color color, float glow) const;
 
