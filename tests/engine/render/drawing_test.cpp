@@ -49,6 +49,29 @@ TEST_F(DrawingTest, TheWorldIsSortedByOrderThenDepthAndDrawnInOneBatch) {
     EXPECT_EQ(picture.At(650, 370), (Pixel{0, 0, 0, 255}));
 }
 
+TEST_F(DrawingTest, TheDrawOrderRisesWithOrderThenNearnessAndKeepsTheTreeWhereBothTie) {
+    struct Square {
+        int order;
+        float z;
+    };
+    // Listed in the order of the tree; each is drawn in the colour of its place here.
+    const std::vector<Square> squares{{0, 0},  {-2, 0}, {0, -0.f}, {3, -1},  {0, 2.5f},  {0, -3},
+                                      {-2, 1}, {0, 0},  {3, -1},   {-1, -1}, {0, -1e-6f}};
+    const std::vector<int> drawn{6, 1, 9, 4, 0, 2, 7, 10, 5, 3, 8};
+    GameObject& holder = Root().AddChild("holder");
+    holder.position.z = 0.5f;
+    for (size_t i = 0; i < squares.size(); ++i) {
+        SpriteRenderer& square = AddSquareTo(holder, {0, 0, squares[i].z}, static_cast<uint32_t>(i + 1) << 16);
+        square.sortingOrder = squares[i].order;
+    }
+
+    const DrawList& list = engine->BuildDrawList();
+    ASSERT_EQ(list.vertices.size(), 4 * squares.size());
+    std::vector<int> seen;
+    for (size_t i = 0; i < list.vertices.size(); i += 4) seen.push_back(list.vertices[i].color.r - 1);
+    EXPECT_EQ(seen, drawn);
+}
+
 // Squares in one place and at one depth: the one that is last in the tree is seen.
 TEST_F(DrawingTest, TiesOfDepthFollowTheTreeAsObjectsWakeSleepMoveAndGo) {
     GameObject& front = Root().AddChild("front");
