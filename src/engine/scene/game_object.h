@@ -40,7 +40,8 @@ public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
-    // The fields that drawing reads for every object come first, to share as few cache lines as they can.
+    // The fields that drawing reads for every object come first, with the few private ones that it reads after them,
+    // so that they share two cache lines. The name comes last.
 
     /// In the world a lower z is nearer, and adds up down the tree. A canvas draws in tree order and ignores it.
     Vec3 position{};
@@ -64,7 +65,6 @@ public:
     bool ignoresPointer = false;
     /// When true, the parent's layout leaves this object where it is.
     bool ignoresLayout = false;
-    std::string name;
 
     /// Pins the object's point `anchor` to the same point of its parent, `offset` away.
     GameObject& Place(Vec2 anchor, Vec2 offset, Vec2 newSize);
@@ -196,10 +196,10 @@ private:
     Vec2 _AnchorPoint() const;
 
     GameObject* _parent = nullptr;
-    std::vector<std::unique_ptr<Component>> _components;
-    std::vector<std::unique_ptr<GameObject>> _children;
     std::vector<Renderer*> _renderers;
     std::vector<GameObject*> _drawnChildren;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::vector<std::unique_ptr<GameObject>> _children;
     /// Running renderers in this object and below it.
     uint32_t _drawnBelow = 0;
     /// Rises with the place among the siblings, with gaps where siblings have left.
@@ -208,6 +208,9 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyed = false;
+
+public:
+    std::string name;
 };
 
 }  // namespace tarnholt
