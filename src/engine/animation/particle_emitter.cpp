@@ -111,7 +111,7 @@ struct ParticleEmitter::View {
             drawing.resolved = &sprite;
         }
         const Color tint = (style.color.At(progress) * color).Faded(style.alpha.At(progress));
-        painter.DrawRegion(drawing.region, sprite.Bounds(), toScreen, {tint, style.glow});
+        painter.DrawVisibleRegion(drawing.region, sprite.Bounds(), toScreen, {tint, style.glow});
     }
 };
 

@@ -38,15 +38,16 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, const Pai
     const Vec2 scale = toScreen.Scale();
     const float pixelsPerUnit = std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y));
     const TextureRegion region = Resolve(sprite, pixelsPerUnit, paint.grey);
-    if (!_rehearsing) _AddQuad(region, sprite.Bounds(), toScreen, paint);
+    DrawVisibleRegion(region, sprite.Bounds(), toScreen, paint);
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint) {
-    if (_rehearsing || paint.color.a <= 0 || !IsVisible(toScreen.Apply(rect))) return;
-    _AddQuad(region, rect, toScreen, paint);
+    if (IsVisible(toScreen.Apply(rect))) DrawVisibleRegion(region, rect, toScreen, paint);
 }
 
-void Painter::_AddQuad(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint) {
+void Painter::DrawVisibleRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen,
+                                const Paint& paint) {
+    if (_rehearsing || paint.color.a <= 0) return;
     const Pixel color = _VertexColor(paint.color, paint.glow);
     const Rect& uv = region.uv;
     const DrawList::Vertex corners[] = {
