@@ -32,11 +32,12 @@ void GameObject::SetParent(GameObject& parent) {
     _RefreshActivity();
 }
 
+// The ranks rise along the children, so a pool of thousands is searched in a dozen steps.
 int GameObject::SiblingIndex() const {
     const auto& siblings = _parent->_children;
-    const auto isThis = [this](const auto& sibling) { return sibling.get() == this; };
-    // From the back: what moves between parents was usually added last.
-    return static_cast<int>(siblings.rend() - std::find_if(siblings.rbegin(), siblings.rend(), isThis)) - 1;
+    const auto before = [](const auto& sibling, uint32_t rank) { return sibling->_siblingRank < rank; };
+    return static_cast<int>(std::lower_bound(siblings.begin(), siblings.end(), _siblingRank, before) -
+                            siblings.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {

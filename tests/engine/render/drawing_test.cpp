@@ -103,6 +103,7 @@ TEST_F(DrawingTest, TiesOfDepthFollowTheTreeAsObjectsWakeSleepMoveAndGo) {
     EXPECT_EQ(seen(2), GREEN);
     red.SetParent(pool);
     EXPECT_EQ(seen(2), RED);
+    EXPECT_EQ(std::vector({green.SiblingIndex(), blue.SiblingIndex(), red.SiblingIndex()}), std::vector({0, 1, 2}));
     red.SetParent(front);
     EXPECT_EQ(seen(2), GREEN);
 
