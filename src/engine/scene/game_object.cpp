@@ -117,7 +117,6 @@ std::unique_ptr<GameObject> GameObject::_Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     auto self = std::move(*place);
     _parent->_children.erase(place);
-    _parent = nullptr;
     return self;
 }
 
