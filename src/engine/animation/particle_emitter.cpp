@@ -76,7 +76,21 @@ struct ParticleEmitter::View {
     Color color;
     double age;
 
-    void DrawParticle(const ParticleStyle& style, const Particle& particle, Random& random) const {
+    /// What the particles of one style share in one drawing.
+    struct StyleDrawing {
+        const ParticleStyle& style;
+        /// One picture, made for the largest size, serves a particle's whole life.
+        float sharpness;
+        const Sprite* resolved = nullptr;
+        TextureRegion region;
+    };
+
+    StyleDrawing ForStyle(const ParticleStyle& style) const {
+        return {style, upright.x.x * style.size.max * style.grow.Peak() / SPRITE_UNITS};
+    }
+
+    void DrawParticle(StyleDrawing& drawing, const Particle& particle, Random& random) const {
+        const ParticleStyle& style = drawing.style;
         const Pose pose = PoseOf(style, particle, aim, random);
         const float progress = particle.age / particle.life;
         const float size = style.size.Draw(random) * style.grow.At(progress) / SPRITE_UNITS;
@@ -91,10 +105,13 @@ struct ParticleEmitter::View {
             upright * place * Affine::Compose({}, turn, {size * side * style.stretch.At(progress), -size});
         if (!painter.IsVisible(toScreen.Apply(sprite.Bounds()))) return;
 
-        // One picture, made for the largest size, serves a particle's whole life.
-        const float sharpness = upright.x.x * style.size.max * style.grow.Peak() / SPRITE_UNITS;
+        // Particles of a style mostly share their picture, and the cache finds it the same each time in a frame.
+        if (drawing.resolved != &sprite) {
+            drawing.region = painter.Resolve(sprite, drawing.sharpness);
+            drawing.resolved = &sprite;
+        }
         const Color tint = (style.color.At(progress) * color).Faded(style.alpha.At(progress));
-        painter.DrawRegion(painter.Resolve(sprite, sharpness), sprite.Bounds(), toScreen, {tint, style.glow});
+        painter.DrawVisibleRegion(drawing.region, sprite.Bounds(), toScreen, {tint, style.glow});
     }
 };
 
@@ -157,13 +174,14 @@ void ParticleEmitter::_DrawStyle(const View& view, const ParticleStyle& style, u
     const int first = interval > 0 ? std::max(0, ToInt((age - longestLife) / interval)) : 0;
     const int born = interval > 0 ? ToInt(age / interval + 1) : style.count;
     const int end = style.loops ? born : std::min(born, style.count);
+    View::StyleDrawing drawing = view.ForStyle(style);
     for (int number = first; number < end; ++number) {
         Random random(Random(seed + static_cast<uint64_t>(number)).Next());
         const double lived = age - number * interval;
         const StartValues start = _StartValuesAt(view.age - lived);
         const Particle particle{static_cast<float>(lived), start.lifetime.value_or(style.life.Draw(random)),
                                 start.speed.value_or(style.speed.Draw(random))};
-        if (particle.life > 0 && particle.age < particle.life) view.DrawParticle(style, particle, random);
+        if (particle.life > 0 && particle.age < particle.life) view.DrawParticle(drawing, particle, random);
     }
 }
 

@@ -13,7 +13,19 @@ constexpr float HALF_OCTAVE = 1.41421356f;
 /// Art may be drawn this much larger than it was rasterised: enough for a button's bounce.
 constexpr float MOST_MAGNIFIED = 1.11f;
 
-uint8_t ToByte(float channel) { return static_cast<uint8_t>(std::lround(Clamp01(channel) * 255)); }
+/// Rounds half away from zero, as std::lround does, which is a call of the library for every channel of every quad.
+uint8_t ToByte(float channel) {
+    const float scaled = Clamp01(channel) * 255;
+    const auto whole = static_cast<uint8_t>(scaled);
+    return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+}
+
+template <typename T, size_t N>
+void Append(std::vector<T>& list, const T (&items)[N]) {
+    const size_t end = list.size();
+    list.resize(end + N);
+    std::copy(std::begin(items), std::end(items), list.begin() + static_cast<std::ptrdiff_t>(end));
+}
 
 }  // namespace
 
@@ -25,11 +37,17 @@ void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, const Pai
     // Something stretched far along one axis, like a tracer, need not be rasterised that large along both.
     const Vec2 scale = toScreen.Scale();
     const float pixelsPerUnit = std::min(std::max(scale.x, scale.y), 2 * std::min(scale.x, scale.y));
-    DrawRegion(Resolve(sprite, pixelsPerUnit, paint.grey), sprite.Bounds(), toScreen, paint);
+    const TextureRegion region = Resolve(sprite, pixelsPerUnit, paint.grey);
+    DrawVisibleRegion(region, sprite.Bounds(), toScreen, paint);
 }
 
 void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint) {
-    if (_rehearsing || paint.color.a <= 0 || !IsVisible(toScreen.Apply(rect))) return;
+    if (IsVisible(toScreen.Apply(rect))) DrawVisibleRegion(region, rect, toScreen, paint);
+}
+
+void Painter::DrawVisibleRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen,
+                                const Paint& paint) {
+    if (_rehearsing || paint.color.a <= 0) return;
     const Pixel color = _VertexColor(paint.color, paint.glow);
     const Rect& uv = region.uv;
     const DrawList::Vertex corners[] = {
@@ -41,8 +59,8 @@ void Painter::DrawRegion(const TextureRegion& region, const Rect& rect, const Af
     DrawList::Batch& batch = _BatchFor(region.texture);
     const int first = batch.vertexCount;
     const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
-    _list.vertices.insert(_list.vertices.end(), std::begin(corners), std::end(corners));
-    _list.indices.insert(_list.indices.end(), std::begin(indices), std::end(indices));
+    Append(_list.vertices, corners);
+    Append(_list.indices, indices);
     batch.vertexCount += 4;
     batch.indexCount += 6;
 }

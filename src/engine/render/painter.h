@@ -72,6 +72,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Affine& toScreen, const Paint& paint = {});
     /// The region's top left lands on `rect.min`.
     void DrawRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint = {});
+    /// The same, for a caller that has just found `toScreen.Apply(rect)` visible.
+    void DrawVisibleRegion(const TextureRegion& region, const Rect& rect, const Affine& toScreen, const Paint& paint);
     void FillRect(const Rect& rect, const Affine& toScreen, Color color);
     /// Every three vertices in a row make a triangle.
     void DrawStrip(const TextureRegion& region, std::span<const PaintVertex> vertices, float glow = 0);

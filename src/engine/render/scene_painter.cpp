@@ -1,6 +1,8 @@
 #include "engine/render/scene_painter.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -20,6 +22,10 @@ constexpr float REHEARSED_VIEWS = 3;
 // are asked for a few turns before they are needed.
 constexpr size_t LOOK_AHEAD = 8;
 
+constexpr uint32_t SIGN_BIT = 0x80000000;
+constexpr int RANK_BYTES = 8;
+constexpr size_t BYTE_VALUES = 256;
+
 template <typename T>
 void Prefetch(const T* object, size_t bytes = sizeof(T)) {
     constexpr size_t CACHE_LINE = 64;
@@ -29,10 +35,19 @@ void Prefetch(const T* object, size_t bytes = sizeof(T)) {
 }
 
 void PrefetchParts(const GameObject& object) {
-    if (!object.IsActiveSelf()) return;
     for (const Renderer* renderer : object.Renderers()) Prefetch(renderer);
-    if (object.Children().size() > LOOK_AHEAD) return;
-    for (const auto& child : object.Children()) Prefetch(child.get());
+    if (object.DrawnChildren().size() > LOOK_AHEAD) return;
+    for (const GameObject* child : object.DrawnChildren()) Prefetch(child);
+}
+
+/// Rises with the number, with -0 and 0 the same.
+uint32_t OrderedBits(float number) {
+    const auto bits = std::bit_cast<uint32_t>(number + 0.f);
+    return bits & SIGN_BIT ? ~bits : bits | SIGN_BIT;
+}
+
+uint64_t RankOf(int order, float nearness) {
+    return uint64_t{std::bit_cast<uint32_t>(order) ^ SIGN_BIT} << 32 | OrderedBits(nearness);
 }
 
 DrawState StateOf(const GameObject& object, const DrawState& parent) {
@@ -70,8 +85,25 @@ void ScenePainter::_Gather(Painter& painter, const Camera* camera) {
     _viewWidth = static_cast<float>(painter.Size().x);
     _rehearsing = camera->covered;
     _Gather(SceneTree::instance->Root(), {toScreen}, 0);
-    // Long runs come in order already, which a merge sort is quicker with.
-    std::stable_sort(_order.begin(), _order.end());
+    _SortByRank();
+}
+
+// A stable radix sort, a byte at a time from the lowest, which leaves renderers of the same rank in the order of the
+// tree. Bytes that all keys share, such as those of the few sorting orders, take no pass.
+void ScenePainter::_SortByRank() {
+    std::array<std::array<uint32_t, BYTE_VALUES>, RANK_BYTES> counts{};
+    for (const SortKey& key : _order) {
+        for (int byte = 0; byte < RANK_BYTES; ++byte) ++counts[byte][key.rank >> (8 * byte) & 0xff];
+    }
+    _sorted.resize(_order.size());
+    for (int byte = 0; byte < RANK_BYTES; ++byte) {
+        auto& count = counts[byte];
+        if (std::ranges::find(count, _order.size()) != count.end()) continue;
+        uint32_t start = 0;
+        for (uint32_t& places : count) start += std::exchange(places, start);
+        for (const SortKey& key : _order) _sorted[count[key.rank >> (8 * byte) & 0xff]++] = key;
+        _order.swap(_sorted);
+    }
 }
 
 void ScenePainter::_Gather(const GameObject& object, const DrawState& parentState, float parentZ) {
@@ -84,14 +116,15 @@ void ScenePainter::_Gather(const GameObject& object, const DrawState& parentStat
     for (Renderer* renderer : object.Renderers()) {
         const float reach = renderer->reach * _pixelsPerUnit + (_rehearsing ? REHEARSED_VIEWS * _viewWidth : 0);
         if (!renderer->IsRunning() || pixelsOutside > reach) continue;
-        _order.push_back({renderer->sortingOrder, -z, static_cast<uint32_t>(_items.size())});
+        _order.push_back(
+            {RankOf(renderer->sortingOrder, -z), static_cast<uint32_t>(_items.size()), renderer->sortingOrder});
         _items.push_back({renderer, state});
     }
-    const auto& children = object.Children();
+    const auto& children = object.DrawnChildren();
     for (size_t i = 0; i < children.size(); ++i) {
-        if (i + 2 * LOOK_AHEAD < children.size()) Prefetch(children[i + 2 * LOOK_AHEAD].get());
+        if (i + 2 * LOOK_AHEAD < children.size()) Prefetch(children[i + 2 * LOOK_AHEAD]);
         if (i + LOOK_AHEAD < children.size()) PrefetchParts(*children[i + LOOK_AHEAD]);
-        if (children[i]->IsActiveSelf()) _Gather(*children[i], state, z);
+        _Gather(*children[i], state, z);
     }
 }
 

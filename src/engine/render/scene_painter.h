@@ -22,22 +22,22 @@ private:
         DrawState state;
     };
     struct SortKey {
-        int order;
-        float nearness;
+        /// The sorting order, then the nearness, as one number that rises with both.
+        uint64_t rank;
         uint32_t item;
-
-        // NOLINTNEXTLINE(modernize-use-nullptr): the checker misreads a defaulted comparison
-        auto operator<=>(const SortKey&) const = default;
+        int order;
     };
 
     void _Gather(Painter& painter, const Camera* camera);
     void _Gather(const GameObject& object, const DrawState& parentState, float parentZ);
+    void _SortByRank();
     void _PaintWorldUpTo(Painter& painter, int order);
     static void _PaintInTreeOrder(Painter& painter, const GameObject& object, const DrawState& parentState);
 
     std::vector<Canvas*> _canvases;
     std::vector<Item> _items;
     std::vector<SortKey> _order;
+    std::vector<SortKey> _sorted;
     size_t _painted = 0;
     float _pixelsPerUnit = 1;
     float _viewWidth = 0;

@@ -56,6 +56,7 @@ void Component::_RefreshRunning() {
     const bool running = _enabled && _created && _object->IsActiveInHierarchy();
     if (running == _running) return;
     _running = running;
+    if (_draws) _object->_CountDrawn(running ? 1 : -1);
 
     SceneTree& tree = *SceneTree::instance;
     for (size_t phase = 0; phase < PHASE_COUNT; ++phase) {

@@ -71,6 +71,8 @@ private:
     uint32_t _sequenceEpoch = 0;
     bool _enabled = true;
     bool _created = false;
+    /// A renderer, counted in its object's DrawnChildren while it runs.
+    bool _draws = false;
     bool _running = false;
 };
 

@@ -1,7 +1,9 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/scene/component.h"
 #include "engine/scene/scene_tree.h"
 
 namespace tarnholt {
@@ -25,22 +27,23 @@ void GameObject::Recycle() {
 }
 
 void GameObject::SetParent(GameObject& parent) {
-    parent._children.push_back(_Detach());
-    _parent = &parent;
+    auto self = _Detach();
+    parent._Insert(std::move(self), parent._children.size());
     _RefreshActivity();
 }
 
+// The ranks rise along the children, so a pool of thousands is searched in a dozen steps.
 int GameObject::SiblingIndex() const {
     const auto& siblings = _parent->_children;
-    const auto isThis = [this](const auto& sibling) { return sibling.get() == this; };
-    // From the back: what moves between parents was usually added last.
-    return static_cast<int>(siblings.rend() - std::find_if(siblings.rbegin(), siblings.rend(), isThis)) - 1;
+    const auto before = [](const auto& sibling, uint32_t rank) { return sibling->_siblingRank < rank; };
+    return static_cast<int>(std::lower_bound(siblings.begin(), siblings.end(), _siblingRank, before) -
+                            siblings.begin());
 }
 
 void GameObject::SetSiblingIndex(int index) {
+    GameObject& parent = *_parent;
     auto self = _Detach();
-    auto& siblings = _parent->_children;
-    siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+    parent._Insert(std::move(self), std::clamp(index, 0, static_cast<int>(parent._children.size())));
 }
 
 void GameObject::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(_parent->_children.size())); }
@@ -58,10 +61,11 @@ GameObject* GameObject::Find(std::string_view descendantName) const {
 }
 
 GameObject& GameObject::AddChild(std::string childName, bool active) {
-    GameObject& child = *_children.emplace_back(std::make_unique<GameObject>(std::move(childName)));
-    child._parent = this;
+    auto made = std::make_unique<GameObject>(std::move(childName));
+    GameObject& child = *made;
     child._activeSelf = active;
     child._activeInHierarchy = active && _activeInHierarchy;
+    _Insert(std::move(made), _children.size());
     return child;
 }
 
@@ -71,6 +75,8 @@ void GameObject::_Adopt(Component* component) {
     component->_Create();
     component->_RefreshRunning();
 }
+
+void GameObject::_MarkDrawing(Component& renderer) { renderer._draws = true; }
 
 void GameObject::_CollectComponents(std::vector<Component*>& components) const {
     for (const auto& component : _components) components.push_back(component.get());
@@ -104,10 +110,59 @@ void GameObject::_MarkActivity(bool active, std::vector<Component*>& affected) {
 }
 
 std::unique_ptr<GameObject> GameObject::_Detach() {
+    if (_drawnBelow > 0) {
+        _parent->_ListDrawnChild(*this, false);
+        _parent->_CountDrawn(-static_cast<int>(_drawnBelow));
+    }
     const auto place = _parent->_children.begin() + SiblingIndex();
     auto self = std::move(*place);
     _parent->_children.erase(place);
     return self;
+}
+
+void GameObject::_Insert(std::unique_ptr<GameObject> child, size_t index) {
+    GameObject& added = *child;
+    added._parent = this;
+    _children.insert(_children.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+    if (index + 1 < _children.size() || _nextChildRank == std::numeric_limits<uint32_t>::max()) {
+        _RenumberChildren();
+    } else {
+        added._siblingRank = _nextChildRank++;
+        if (added._drawnBelow > 0) _ListDrawnChild(added, true);
+    }
+    if (added._drawnBelow > 0) _CountDrawn(static_cast<int>(added._drawnBelow));
+}
+
+// Also lists the drawn children anew, in their new order.
+void GameObject::_RenumberChildren() {
+    _drawnChildren.clear();
+    for (size_t i = 0; i < _children.size(); ++i) {
+        GameObject& child = *_children[i];
+        child._siblingRank = static_cast<uint32_t>(i);
+        if (child._drawnBelow > 0) _drawnChildren.push_back(&child);
+    }
+    _nextChildRank = static_cast<uint32_t>(_children.size());
+}
+
+// A change of a running renderer's count, here and in every ancestor. An object whose count leaves or reaches 0
+// joins or leaves its parent's list.
+void GameObject::_CountDrawn(int change) {
+    for (GameObject* object = this; object; object = object->_parent) {
+        const bool wasDrawn = object->_drawnBelow > 0;
+        object->_drawnBelow = static_cast<uint32_t>(static_cast<int>(object->_drawnBelow) + change);
+        const bool isDrawn = object->_drawnBelow > 0;
+        if (object->_parent && wasDrawn != isDrawn) object->_parent->_ListDrawnChild(*object, isDrawn);
+    }
+}
+
+void GameObject::_ListDrawnChild(GameObject& child, bool drawn) {
+    const auto before = [](const GameObject* sibling, uint32_t rank) { return sibling->_siblingRank < rank; };
+    const auto place = std::lower_bound(_drawnChildren.begin(), _drawnChildren.end(), child._siblingRank, before);
+    if (drawn) {
+        _drawnChildren.insert(place, &child);
+    } else {
+        _drawnChildren.erase(place);
+    }
 }
 
 }  // namespace tarnholt

@@ -40,7 +40,9 @@ public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
-    std::string name;
+    // The fields that drawing reads for every object come first, with the few private ones that it reads after them,
+    // so that they share two cache lines. The name comes last.
+
     /// In the world a lower z is nearer, and adds up down the tree. A canvas draws in tree order and ignores it.
     Vec3 position{};
     /// Degrees counter-clockwise.
@@ -98,6 +100,9 @@ public:
     GameObject* Parent() const { return _parent; }
     /// Do not add, move or reparent children while walking this list.
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
+    /// The children that hold a running renderer, themselves or below, in their order among the children. The world
+    /// is drawn by walking these, so that idle objects, such as the free ones of a pool, are never looked at.
+    const std::vector<GameObject*>& DrawnChildren() const { return _drawnChildren; }
     /// Keeps the local position, and makes this the last child.
     void SetParent(GameObject& parent);
     int SiblingIndex() const;
@@ -130,7 +135,10 @@ public:
     template <typename T, typename... Args>
     T& Add(Args&&... args) {
         T* component = new T(std::forward<Args>(args)...);
-        if constexpr (std::is_base_of_v<Renderer, T>) _renderers.push_back(component);
+        if constexpr (std::is_base_of_v<Renderer, T>) {
+            _renderers.push_back(component);
+            _MarkDrawing(*component);
+        }
         _Adopt(component);
         return *component;
     }
@@ -172,9 +180,15 @@ public:
     const std::vector<Renderer*>& Renderers() const { return _renderers; }
 
 private:
+    friend class Component;
     friend class SceneTree;
 
     void _Adopt(Component* component);
+    static void _MarkDrawing(Component& renderer);
+    void _CountDrawn(int change);
+    void _ListDrawnChild(GameObject& child, bool drawn);
+    void _Insert(std::unique_ptr<GameObject> child, size_t index);
+    void _RenumberChildren();
     void _CollectComponents(std::vector<Component*>& components) const;
     void _RefreshActivity();
     void _MarkActivity(bool active, std::vector<Component*>& affected);
@@ -182,12 +196,21 @@ private:
     Vec2 _AnchorPoint() const;
 
     GameObject* _parent = nullptr;
+    std::vector<Renderer*> _renderers;
+    std::vector<GameObject*> _drawnChildren;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
-    std::vector<Renderer*> _renderers;
+    /// Running renderers in this object and below it.
+    uint32_t _drawnBelow = 0;
+    /// Rises with the place among the siblings, with gaps where siblings have left.
+    uint32_t _siblingRank = 0;
+    uint32_t _nextChildRank = 0;
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _destroyed = false;
+
+public:
+    std::string name;
 };
 
 }  // namespace tarnholt

@@ -22,8 +22,9 @@ protected:
     }
 
     /// Half a unit wide, standing on that point.
-    SpriteRenderer& AddSquare(Vec3 position, uint32_t rgb) {
-        auto& square = Root().AddChild("square").Add<SpriteRenderer>("square");
+    SpriteRenderer& AddSquare(Vec3 position, uint32_t rgb) { return AddSquareTo(Root(), position, rgb); }
+    SpriteRenderer& AddSquareTo(GameObject& parent, Vec3 position, uint32_t rgb, bool active = true) {
+        auto& square = parent.AddChild("square", active).Add<SpriteRenderer>("square");
         square.Object().position = position;
         square.color = Color::Hex(rgb);
         return square;
@@ -46,6 +47,75 @@ TEST_F(DrawingTest, TheWorldIsSortedByOrderThenDepthAndDrawnInOneBatch) {
     EXPECT_EQ(picture.At(720, 300), GREEN);
     EXPECT_EQ(picture.At(600, 300), BLUE);
     EXPECT_EQ(picture.At(650, 370), (Pixel{0, 0, 0, 255}));
+}
+
+TEST_F(DrawingTest, TheDrawOrderRisesWithOrderThenNearnessAndKeepsTheTreeWhereBothTie) {
+    struct Square {
+        int order;
+        float z;
+    };
+    // Listed in the order of the tree; each is drawn in the colour of its place here.
+    const std::vector<Square> squares{{0, 0},  {-2, 0}, {0, -0.f}, {3, -1},  {0, 2.5f},  {0, -3},
+                                      {-2, 1}, {0, 0},  {3, -1},   {-1, -1}, {0, -1e-6f}};
+    const std::vector<int> drawn{6, 1, 9, 4, 0, 2, 7, 10, 5, 3, 8};
+    GameObject& holder = Root().AddChild("holder");
+    holder.position.z = 0.5f;
+    for (size_t i = 0; i < squares.size(); ++i) {
+        SpriteRenderer& square = AddSquareTo(holder, {0, 0, squares[i].z}, static_cast<uint32_t>(i + 1) << 16);
+        square.sortingOrder = squares[i].order;
+    }
+
+    const DrawList& list = engine->BuildDrawList();
+    ASSERT_EQ(list.vertices.size(), 4 * squares.size());
+    std::vector<int> seen;
+    for (size_t i = 0; i < list.vertices.size(); i += 4) seen.push_back(list.vertices[i].color.r - 1);
+    EXPECT_EQ(seen, drawn);
+}
+
+// Squares in one place and at one depth: the one that is last in the tree is seen.
+TEST_F(DrawingTest, TiesOfDepthFollowTheTreeAsObjectsWakeSleepMoveAndGo) {
+    GameObject& front = Root().AddChild("front");
+    GameObject& pool = Root().AddChild("pool", false);
+    GameObject& red = AddSquareTo(pool, {}, 0xff0000, false).Object();
+    SpriteRenderer& greenSquare = AddSquareTo(pool, {}, 0x00ff00, false);
+    GameObject& green = greenSquare.Object();
+    GameObject& blue = AddSquareTo(pool, {}, 0x0000ff, false).Object();
+    const auto seen = [&](size_t squares) {
+        EXPECT_EQ(engine->BuildDrawList().vertices.size(), 4 * squares);
+        return engine->Screenshot().At(650, 300);
+    };
+    const Pixel none{0, 0, 0, 255};
+
+    green.SetActive(true);
+    EXPECT_EQ(seen(0), none);
+    pool.SetActive(true);
+    EXPECT_EQ(seen(1), GREEN);
+    red.SetActive(true);
+    EXPECT_EQ(seen(2), GREEN);
+    blue.SetActive(true);
+    EXPECT_EQ(seen(3), BLUE);
+    blue.SetActive(false);
+    EXPECT_EQ(seen(2), GREEN);
+
+    red.SetAsLastSibling();
+    EXPECT_EQ(seen(2), RED);
+    red.SetSiblingIndex(0);
+    EXPECT_EQ(seen(2), GREEN);
+    red.SetParent(pool);
+    EXPECT_EQ(seen(2), RED);
+    EXPECT_EQ(std::vector({green.SiblingIndex(), blue.SiblingIndex(), red.SiblingIndex()}), std::vector({0, 1, 2}));
+    red.SetParent(front);
+    EXPECT_EQ(seen(2), GREEN);
+
+    greenSquare.SetEnabled(false);
+    EXPECT_EQ(seen(1), RED);
+    greenSquare.SetEnabled(true);
+    EXPECT_EQ(seen(2), GREEN);
+    green.Destroy();
+    Step();
+    EXPECT_EQ(seen(1), RED);
+    front.SetActive(false);
+    EXPECT_EQ(seen(0), none);
 }
 
 TEST_F(DrawingTest, ACoveredWorldIsOnlyRehearsedAndThenDrawnAsEver) {
