@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/render/fonts.h"
 #include "engine/render/sprite.h"
@@ -13,6 +14,9 @@ namespace tarnholt {
 namespace {
 
 constexpr int PAGE_SIDE = 4096;
+/// A page starts this many rows high, and grows by half again, in whole steps of it, as it fills: a battle's art needs
+/// a few hundred rows of a full page, whose 64 MB would be mostly empty.
+constexpr int PAGE_ROWS_STEP = 256;
 constexpr size_t MOST_PAGES = 3;
 /// Vector art of more pixels than this is scenery: drawn once or twice a frame, and soon replaced by other scenery.
 constexpr int LARGEST_SHARED_AREA = 400 * 400;
@@ -54,12 +58,13 @@ size_t BytesOf(SDL_Texture* texture) {
 }  // namespace
 
 struct TextureCache::Page {
-    Page(Texture pageTexture, int side) : texture(std::move(pageTexture)), nodes(side) {
-        stbrp_init_target(&packer, side, side, nodes.data(), side);
+    Page(Texture pageTexture, PixelSize size) : texture(std::move(pageTexture)), nodes(size.x) {
+        stbrp_init_target(&packer, size.x, size.y, nodes.data(), size.x);
     }
 
     Texture texture;
     std::vector<stbrp_node> nodes;
+    /// Its height is the texture's; the packer's outline of what is taken does not depend on it, so it can grow.
     stbrp_context packer{};
 };
 
@@ -68,6 +73,8 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _worke
     SDL_GetRendererInfo(renderer, &info);
     _pageSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, PAGE_SIDE) : PAGE_SIDE;
     _premultiplied = SDL_SetTextureBlendMode(_CreateTexture({1, 1}).get(), PremultipliedBlend()) == 0;
+    _canGrow = SDL_RenderTargetSupported(renderer);
+    _firstRows = _canGrow ? std::min(_pageSide, PAGE_ROWS_STEP) : _pageSide;
 }
 
 TextureCache::~TextureCache() = default;
@@ -109,6 +116,7 @@ TextureRegion TextureCache::GetSolid() {
 size_t TextureCache::Bytes() const {
     size_t bytes = 0;
     for (const auto& page : _pages) bytes += BytesOf(page->texture.get());
+    for (const Texture& texture : _retired) bytes += BytesOf(texture.get());
     for (const auto& rasters : _rasters) {
         for (const Raster& raster : rasters) bytes += BytesOf(raster.ownTexture.get());
     }
@@ -116,6 +124,7 @@ size_t TextureCache::Bytes() const {
 }
 
 void TextureCache::Trim() {
+    _retired.clear();
     if (_pages.size() > MOST_PAGES) Clear();
     if (++_frame % 60 != 0) return;
     std::erase_if(_prepared, [&](const Prepared& prepared) { return _frame - prepared.lastWanted > IDLE_FRAMES; });
@@ -187,19 +196,71 @@ TextureCache::Raster TextureCache::_Rasterise(const Sprite& sprite, float scale,
 
 TextureRegion TextureCache::_AddToAtlas(const Bitmap& bitmap) {
     stbrp_rect place{.w = bitmap.Width() + 2, .h = bitmap.Height() + 2};
-    if (_pages.empty() || !stbrp_pack_rects(&_pages.back()->packer, &place, 1)) {
-        _pages.push_back(std::make_unique<Page>(_CreateTexture({_pageSide, _pageSide}), _pageSide));
-        stbrp_pack_rects(&_pages.back()->packer, &place, 1);
+    while (_pages.empty() || !stbrp_pack_rects(&_pages.back()->packer, &place, 1)) {
+        if (_pages.empty() || _pages.back()->packer.height >= _pageSide) {
+            _pages.push_back(
+                std::make_unique<Page>(_CreatePageTexture({_pageSide, _firstRows}), PixelSize{_pageSide, _firstRows}));
+        } else {
+            _Grow(*_pages.back());
+        }
     }
-    SDL_Texture* texture = _pages.back()->texture.get();
-    _Upload(texture, {place.x, place.y}, Extruded(bitmap));
-    const auto side = static_cast<float>(_pageSide);
-    return {texture, Rect::FromSize(Vec2(place.x + 1, place.y + 1) / side, Vec2(bitmap.Size()) / side)};
+    const Page& page = *_pages.back();
+    _Upload(page.texture.get(), {place.x, place.y}, Extruded(bitmap));
+    const Vec2 size(page.packer.width, page.packer.height);
+    return {page.texture.get(), Rect::FromSize(Vec2(place.x + 1, place.y + 1) / size, Vec2(bitmap.Size()) / size)};
 }
 
-TextureCache::Texture TextureCache::_CreateTexture(PixelSize size) {
-    Texture texture{SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, size.x, size.y),
-                    SDL_DestroyTexture};
+// The new texture holds the old one at its top, so a region moves only in its share of the height.
+void TextureCache::_Grow(Page& page) {
+    const int rows = page.packer.height;
+    const int grownRows = std::min(_pageSide, (rows + rows / 2 + PAGE_ROWS_STEP - 1) / PAGE_ROWS_STEP * PAGE_ROWS_STEP);
+    Texture grown = _CreatePageTexture({page.packer.width, grownRows});
+    SDL_Texture* old = page.texture.get();
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, grown.get());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetTextureBlendMode(old, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(old, SDL_ScaleModeNearest);
+    const SDL_Rect top{0, 0, page.packer.width, rows};
+    SDL_RenderCopy(_renderer, old, nullptr, &top);
+    SDL_SetTextureScaleMode(old, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(old, _premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, target);
+
+    const float share = static_cast<float>(rows) / static_cast<float>(grownRows);
+    const auto move = [&](TextureRegion& region) {
+        if (region.texture != old) return;
+        region.texture = grown.get();
+        region.uv.min.y *= share;
+        region.uv.max.y *= share;
+    };
+    for (auto& rasters : _rasters) {
+        for (Raster& raster : rasters) move(raster.region);
+    }
+    for (auto& [key, glyph] : _glyphs) move(glyph.region);
+    move(_solid);
+    // What has been drawn in this frame still refers to the old texture.
+    _retired.push_back(std::exchange(page.texture, std::move(grown)));
+    page.packer.height = grownRows;
+}
+
+// A page is cleared, as the packer leaves gaps that filtering at an edge may reach, and can be drawn into, so that it
+// can grow.
+TextureCache::Texture TextureCache::_CreatePageTexture(PixelSize size) {
+    if (!_canGrow) return _CreateTexture({_pageSide, _pageSide});
+    Texture texture = _CreateTexture(size, true);
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    SDL_SetRenderTarget(_renderer, texture.get());
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderTarget(_renderer, target);
+    return texture;
+}
+
+TextureCache::Texture TextureCache::_CreateTexture(PixelSize size, bool target) {
+    const int access = target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
+    Texture texture{SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, size.x, size.y), SDL_DestroyTexture};
     if (!texture) throw std::runtime_error(std::string("cannot create a texture: ") + SDL_GetError());
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture.get(), _premultiplied ? PremultipliedBlend() : SDL_BLENDMODE_BLEND);

@@ -13,8 +13,8 @@ struct SDL_Renderer;
 namespace tarnholt {
 
 /// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
-/// large atlas pages, so that a battle is a few batches; a big picture has a texture of its own, which goes when it has
-/// not been drawn for a while.
+/// atlas pages, so that a battle is a few batches; a page is as wide as the device allows and grows in height as it
+/// fills. A big picture has a texture of its own, which goes when it has not been drawn for a while.
 class TextureCache {
 public:
     struct Glyph {
@@ -65,15 +65,21 @@ private:
     Bitmap _TakeBitmap(const Sprite& sprite, float scale);
     Raster _Rasterise(const Sprite& sprite, float scale, bool grey);
     TextureRegion _AddToAtlas(const Bitmap& bitmap);
-    Texture _CreateTexture(PixelSize size);
+    void _Grow(Page& page);
+    Texture _CreatePageTexture(PixelSize size);
+    Texture _CreateTexture(PixelSize size, bool target = false);
     void _Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const;
 
     SDL_Renderer* _renderer;
     std::unique_ptr<RasterWorker> _worker;
     int _pageSide;
+    int _firstRows;
     bool _premultiplied = true;
+    bool _canGrow = false;
     int64_t _frame = 0;
     std::vector<std::unique_ptr<Page>> _pages;
+    /// Textures that pages have outgrown, kept until the frame that drew from them has been shown.
+    std::vector<Texture> _retired;
     /// By the sprite's index.
     std::vector<std::vector<Raster>> _rasters;
     std::vector<Prepared> _prepared;
