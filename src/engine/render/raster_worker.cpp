@@ -1,5 +1,7 @@
 #include "engine/render/raster_worker.h"
 
+#include <algorithm>
+
 namespace tarnholt {
 namespace {
 
@@ -12,6 +14,12 @@ constexpr int THREADS = 4;
 std::optional<Bitmap> RasterWorker::Order::Take() {
     _Run();
     return _result.get();
+}
+
+bool RasterWorker::Order::IsDone() const { return WaitUntil(Clock::time_point::min()); }
+
+bool RasterWorker::Order::WaitUntil(Clock::time_point deadline) const {
+    return _result.wait_until(deadline) == std::future_status::ready;
 }
 
 void RasterWorker::Order::_Run() {
@@ -28,17 +36,30 @@ RasterWorker::~RasterWorker() {
     _threads.clear();
 }
 
-std::shared_ptr<RasterWorker::Order> RasterWorker::Rasterise(std::string svg, int width) {
+std::shared_ptr<RasterWorker::Order> RasterWorker::Rasterise(std::string svg, int width, Finishing finishing,
+                                                             bool urgent) {
     auto order = std::make_shared<Order>();
     order->_job = std::packaged_task<std::optional<Bitmap>()>(
-        [svg = std::move(svg), width] { return Bitmap::FromSvg(svg, width); });
+        [svg = std::move(svg), width, finishing = std::move(finishing)]() -> std::optional<Bitmap> {
+            std::optional<Bitmap> bitmap = Bitmap::FromSvg(svg, width);
+            if (bitmap) bitmap = finishing(std::move(*bitmap));
+            return bitmap;
+        });
     order->_result = order->_job.get_future();
     {
         const std::scoped_lock lock(_mutex);
-        _orders.push_back(order);
+        (urgent ? _urgent : _ahead).push_back(order);
     }
     _wake.notify_one();
     return order;
+}
+
+void RasterWorker::Hurry(const std::shared_ptr<Order>& order) {
+    const std::scoped_lock lock(_mutex);
+    const auto queued = std::ranges::find(_ahead, order);
+    if (queued == _ahead.end()) return;
+    _ahead.erase(queued);
+    _urgent.push_back(order);
 }
 
 void RasterWorker::_Run(const std::stop_token& stop) {
@@ -46,9 +67,10 @@ void RasterWorker::_Run(const std::stop_token& stop) {
         std::shared_ptr<Order> order;
         {
             std::unique_lock lock(_mutex);
-            if (!_wake.wait(lock, stop, [this] { return !_orders.empty(); })) return;
-            order = std::move(_orders.front());
-            _orders.pop_front();
+            if (!_wake.wait(lock, stop, [this] { return !_urgent.empty() || !_ahead.empty(); })) return;
+            auto& queue = _urgent.empty() ? _ahead : _urgent;
+            order = std::move(queue.front());
+            queue.pop_front();
         }
         order->_Run();
     }
