@@ -19,7 +19,8 @@ std::optional<Bitmap> RasterWorker::Order::Take() {
 bool RasterWorker::Order::IsDone() const { return WaitUntil(Clock::time_point::min()); }
 
 bool RasterWorker::Order::WaitUntil(Clock::time_point deadline) const {
-    return _result.wait_until(deadline) == std::future_status::ready;
+    // Once taken, the result is no longer there to wait for.
+    return !_result.valid() || _result.wait_until(deadline) == std::future_status::ready;
 }
 
 void RasterWorker::Order::_Run() {

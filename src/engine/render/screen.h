@@ -46,8 +46,10 @@ public:
     /// Collects what `paint` draws for a target of that size. The list holds until the next call. Unless the call is
     /// patient, art that is still being rasterised when the frame's time is up is left out until it is ready.
     const DrawList& Record(PixelSize size, const std::function<void(Painter&)>& paint, bool patient = false);
-    /// The frame that the next list is recorded for starts now; its time for art is counted from here.
-    void MarkFrameStart() { _frameStart = std::chrono::steady_clock::now(); }
+    /// When the frame that the next list is recorded for began; its time for art is counted from then.
+    void MarkFrameStart(std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now()) {
+        _frameStart = start;
+    }
     /// Hands a list to the device, and shows the result.
     void Submit(const DrawList& list);
     void Present();
