@@ -13,13 +13,6 @@
 #include "engine/render/sprite.h"
 
 namespace tarnholt {
-double g_trim = 0, g_glyph = 0, g_reserve = 0, g_grow = 0, g_bitmap = 0, g_complete = 0;
-int g_nglyph = 0;
-struct Timer {
-    double& t;
-    std::chrono::steady_clock::time_point s = std::chrono::steady_clock::now();
-    ~Timer() { t += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - s).count(); }
-};
 namespace {
 
 constexpr int PAGE_SIDE = 4096;
@@ -169,7 +162,6 @@ const TextureCache::Glyph& TextureCache::GetGlyph(Typeface typeface, char32_t co
     if (_IsLate() && !_glyphs.contains(key)) return none;
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
-        ++g_nglyph;
         const GlyphPicture picture = Fonts::instance->Rasterise(typeface, code, pixelSize, outline);
         if (!picture.bitmap.Pixels().empty()) {
             entry->second = {_AddToAtlas(picture.bitmap), Rect::FromSize(picture.offset, picture.bitmap.Size())};
