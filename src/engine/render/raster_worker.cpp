@@ -1,5 +1,7 @@
 #include "engine/render/raster_worker.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 
 namespace tarnholt {
@@ -27,7 +29,9 @@ void RasterWorker::Order::_Run() {
     if (!_taken.exchange(true)) _job();
 }
 
-RasterWorker::RasterWorker() {
+// Surfaces of a pixel format share one description of it, which SDL makes for the first and frees with the last. Held
+// here, it is made once, before the threads start, rather than by one thread and freed by another in turn.
+RasterWorker::RasterWorker() : _format(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat) {
     for (int i = 0; i < THREADS; ++i) _threads.emplace_back([this](const std::stop_token& stop) { _Run(stop); });
 }
 

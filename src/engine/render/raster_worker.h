@@ -15,6 +15,8 @@
 
 #include "engine/render/bitmap.h"
 
+struct SDL_PixelFormat;
+
 namespace tarnholt {
 
 /// Rasterises vector art on threads of its own, so that the texture cache can have pictures ready before they are
@@ -63,6 +65,7 @@ private:
     std::condition_variable_any _wake;
     std::deque<std::shared_ptr<Order>> _urgent;
     std::deque<std::shared_ptr<Order>> _ahead;
+    std::unique_ptr<SDL_PixelFormat, void (*)(SDL_PixelFormat*)> _format;
     std::vector<std::jthread> _threads;
 };
 
