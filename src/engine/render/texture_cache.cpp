@@ -16,11 +16,11 @@ namespace tarnholt {
 namespace {
 
 constexpr int PAGE_SIDE = 4096;
-/// A page is a quarter as high as it is wide: a battle and the menus fill a few hundred rows of a square page, whose 64
-/// MB would be mostly empty. A page is never enlarged, as copying one takes the device longer than a frame.
-constexpr int PAGE_ROWS = PAGE_SIDE / 4;
+/// A page is half as high as it is wide: a battle and the menus fill about that much of a square page, whose 64 MB
+/// would be partly empty. A page is never enlarged, as copying one takes the device longer than a frame.
+constexpr int PAGE_ROWS = PAGE_SIDE / 2;
 /// Beyond as many pages as would make three square ones, everything is rasterised anew.
-constexpr size_t MOST_PAGES = 12;
+constexpr size_t MOST_PAGES = 6;
 /// Vector art of more pixels than this is scenery: drawn once or twice a frame, and soon replaced by other scenery.
 constexpr int LARGEST_SHARED_AREA = 400 * 400;
 constexpr int64_t IDLE_FRAMES = 600;

@@ -15,7 +15,7 @@ struct SDL_Renderer;
 namespace tarnholt {
 
 /// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
-/// atlas pages, so that a battle is a few batches; a page is as wide as the device allows and a quarter as high. A big
+/// atlas pages, so that a battle is a few batches; a page is as wide as the device allows and half as high. A big
 /// picture has a texture of its own, which goes when it has not been drawn for a while.
 ///
 /// Vector art is rasterised on the worker's threads, all that a frame needs at once, and put in place when the frame

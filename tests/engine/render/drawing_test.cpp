@@ -78,8 +78,8 @@ TEST_F(DrawingTest, ArtNotReadyInItsFrameIsLeftOutOrDrawnFromAnotherSizeUntilItI
     EXPECT_EQ(textureAndCorner(), reserved);
     EXPECT_EQ(engine->Screenshot().At(700, 250), RED);
     EXPECT_NE(textureAndCorner(), reserved);
-    // A few small pictures take a small part of what a battle may use.
-    EXPECT_LT(Screen::instance->TextureBytes(), size_t{32} << 20);
+    // A few small pictures take less than a square page of the largest side would.
+    EXPECT_LT(Screen::instance->TextureBytes(), size_t{4096} * 4096 * sizeof(Pixel));
 }
 
 TEST_F(DrawingTest, ACanvasClipsAndFillsOverTheWorld) {
