@@ -16,8 +16,8 @@ namespace tarnholt {
 namespace {
 
 constexpr int PAGE_SIDE = 4096;
-/// A page is half as high as it is wide: a battle and the menus fill about that much of a square page, whose 64 MB
-/// would be partly empty. A page is never enlarged, as copying one takes the device longer than a frame.
+/// A page is half as high as it is wide: that holds the art of a crowded battle and of the menus, which would leave
+/// most of a square page of 64 MB empty. A page is never enlarged, as copying one takes the device longer than a frame.
 constexpr int PAGE_ROWS = PAGE_SIDE / 2;
 /// Beyond as many pages as would make three square ones, everything is rasterised anew.
 constexpr size_t MOST_PAGES = 6;
@@ -117,28 +117,32 @@ bool TextureCache::_IsLate() const { return !_patient && RasterWorker::Clock::no
 
 void TextureCache::FinishFrame() {
     const auto deadline = _patient ? RasterWorker::Clock::time_point::max() : _frameStart + FRAME_BUDGET;
-    std::vector<Pending> late;
-    for (const Pending& pending : std::exchange(_pending, {})) {
-        if (pending.sprite >= _rasters.size()) continue;
-        auto& rasters = _rasters[pending.sprite];
+    const std::vector<Pending> waiting = std::exchange(_pending, {});
+    for (auto pending = waiting.begin(); pending != waiting.end(); ++pending) {
+        if (pending->sprite >= _rasters.size()) continue;
+        auto& rasters = _rasters[pending->sprite];
         const auto raster = std::ranges::find_if(rasters, [&](const Raster& raster) {
-            return raster.order && raster.scale == pending.scale && raster.grey == pending.grey;
+            return raster.order && raster.scale == pending->scale && raster.grey == pending->grey;
         });
         if (raster == rasters.end()) continue;
-        if (_patient || raster->order->WaitUntil(deadline)) {
-            _Complete(*raster, pending.name);
-        } else {
+        if (!_patient && !raster->order->WaitUntil(deadline)) {
             _Blank(*raster);
-            late.push_back(pending);
+            _pending.push_back(*pending);
+            continue;
+        }
+        try {
+            _Complete(pending->sprite, *raster, pending->name);
+        } catch (const ContentError&) {
+            _pending.insert(_pending.end(), pending + 1, waiting.end());
+            throw;
         }
     }
-    _pending = std::move(late);
 }
 
 TextureRegion TextureCache::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey) {
     const float scale = _FittedScale(sprite, pixelsPerUnit);
     if (Raster* known = _Find(sprite, scale, grey)) {
-        if (known->order && _patient) _Complete(*known, sprite.Name());
+        if (known->order && _patient) _Complete(sprite._index, *known, sprite.Name());
         return known->region;
     }
     if (!sprite.IsVector()) return _rasters[sprite._index].emplace_back(_RasteriseBitmap(sprite, scale, grey)).region;
@@ -284,7 +288,7 @@ TextureRegion TextureCache::_Ask(const Sprite& sprite, float scale, bool grey) {
     Raster& raster = _rasters[sprite._index].emplace_back(_Reserve(sprite, scale, grey));
     raster.order = std::move(order);
     if (_patient) {
-        _Complete(raster, sprite.Name());
+        _Complete(sprite._index, raster, sprite.Name());
         return raster.region;
     }
     _pending.push_back({sprite._index, scale, grey, sprite.Name()});
@@ -306,9 +310,14 @@ TextureCache::Raster TextureCache::_Reserve(const Sprite& sprite, float scale, b
     return raster;
 }
 
-void TextureCache::_Complete(Raster& raster, const std::string& name) {
+// A malformed document is dropped with its raster, so that it is reported again whenever it is drawn.
+void TextureCache::_Complete(size_t sprite, Raster& raster, const std::string& name) {
     std::optional<Bitmap> bitmap = std::exchange(raster.order, nullptr)->Take();
-    if (!bitmap) throw ContentError("the sprite \"" + name + "\" cannot be drawn");
+    if (!bitmap) {
+        auto& rasters = _rasters[sprite];
+        rasters.erase(rasters.begin() + (&raster - rasters.data()));
+        throw ContentError("the sprite \"" + name + "\" cannot be drawn");
+    }
     if (raster.ownTexture) {
         _Upload(raster.ownTexture.get(), {}, *bitmap);
     } else {

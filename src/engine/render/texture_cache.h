@@ -96,7 +96,7 @@ private:
     Order _Order(const Sprite& sprite, float scale, bool grey, bool urgent);
     TextureRegion _Ask(const Sprite& sprite, float scale, bool grey);
     Raster _Reserve(const Sprite& sprite, float scale, bool grey);
-    void _Complete(Raster& raster, const std::string& name);
+    void _Complete(size_t sprite, Raster& raster, const std::string& name);
     void _Blank(Raster& raster);
     Raster _RasteriseBitmap(const Sprite& sprite, float scale, bool grey);
     Place _Place(PixelSize size);
