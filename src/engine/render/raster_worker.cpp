@@ -32,7 +32,13 @@ void RasterWorker::Order::_Run() {
 // Surfaces of a pixel format share one description of it, which SDL makes for the first and frees with the last. Held
 // here, it is made once, before the threads start, rather than by one thread and freed by another in turn.
 RasterWorker::RasterWorker() : _format(SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32), SDL_FreeFormat) {
-    for (int i = 0; i < THREADS; ++i) _threads.emplace_back([this](const std::stop_token& stop) { _Run(stop); });
+    // SDL keeps a message of the last error for each thread, and frees it by itself only for threads of its own.
+    for (int i = 0; i < THREADS; ++i) {
+        _threads.emplace_back([this](const std::stop_token& stop) {
+            _Run(stop);
+            SDL_TLSCleanup();
+        });
+    }
 }
 
 RasterWorker::~RasterWorker() {

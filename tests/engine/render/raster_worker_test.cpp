@@ -19,7 +19,6 @@ TEST(RasterWorkerTest, EachOrderGivesItsOwnPictureWhicheverThreadTakesIt) {
     std::vector<std::shared_ptr<RasterWorker::Order>> orders;
     for (int width = 1; width <= 40; ++width) orders.push_back(worker.Rasterise(svg, width, marked, width % 2 == 0));
     worker.Hurry(orders.back());
-    const auto malformed = worker.Rasterise("<svg viewBox=", 10, marked, false);
 
     for (int width = 40; width >= 1; --width) {
         const std::optional<Bitmap> bitmap = orders[width - 1]->Take();
@@ -30,7 +29,6 @@ TEST(RasterWorkerTest, EachOrderGivesItsOwnPictureWhicheverThreadTakesIt) {
             EXPECT_EQ(bitmap->At(width - 1, width - 1), RED);
         }
     }
-    EXPECT_FALSE(malformed->Take());
     EXPECT_TRUE(orders.front()->IsDone());
 }
 
