@@ -66,6 +66,7 @@ GameObject& Engine::Root() { return _services->tree.Root(); }
 
 void Engine::Step(double realSeconds) {
     Services& services = *_services;
+    services.screen.MarkFrameStart();
     Time::Advance(realSeconds);
     services.input.Update();
     services.events.Update();

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
@@ -120,15 +122,18 @@ void Screen::SetSleepAllowed(bool allowed) {
     if (!_options.headless) allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
 }
 
-const DrawList& Screen::Record(PixelSize size, const std::function<void(Painter&)>& paint) {
+const DrawList& Screen::Record(PixelSize size, const std::function<void(Painter&)>& paint, bool patient) {
     _OpenDevice();
-    _textures->Trim();
+    const auto now = std::chrono::steady_clock::now();
+    const auto start = std::exchange(_frameStart, {});
+    _textures->BeginFrame(patient, start == std::chrono::steady_clock::time_point{} ? now : start);
     _list->background = BLACK;
     _list->vertices.clear();
     _list->indices.clear();
     _list->batches.clear();
     Painter painter(*_textures, *_list, size);
     paint(painter);
+    _textures->FinishFrame();
     return *_list;
 }
 
@@ -150,7 +155,7 @@ void Screen::Submit(const DrawList& list) {
 void Screen::Present() { SDL_RenderPresent(_renderer); }
 
 Bitmap Screen::Capture(PixelSize size, const std::function<void(Painter&)>& paint) {
-    const DrawList& list = Record(size, paint);
+    const DrawList& list = Record(size, paint, true);
     SDL_Texture* target =
         SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
     if (!target || SDL_SetRenderTarget(_renderer, target) != 0) Fail("cannot draw into a texture");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,8 +43,13 @@ public:
     void SetIcon(const Bitmap& icon);
     void SetSleepAllowed(bool allowed);
 
-    /// Collects what `paint` draws for a target of that size. The list holds until the next call.
-    const DrawList& Record(PixelSize size, const std::function<void(Painter&)>& paint);
+    /// Collects what `paint` draws for a target of that size. The list holds until the next call. Unless the call is
+    /// patient, art that is still being rasterised when the frame's time is up is left out until it is ready.
+    const DrawList& Record(PixelSize size, const std::function<void(Painter&)>& paint, bool patient = false);
+    /// When the frame that the next list is recorded for began; its time for art is counted from then.
+    void MarkFrameStart(std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now()) {
+        _frameStart = start;
+    }
     /// Hands a list to the device, and shows the result.
     void Submit(const DrawList& list);
     void Present();
@@ -70,6 +76,7 @@ private:
     SDL_Renderer* _renderer = nullptr;
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<DrawList> _list;
+    std::chrono::steady_clock::time_point _frameStart{};
 };
 
 }  // namespace tarnholt

@@ -4,8 +4,11 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
+#include <utility>
 
+#include "engine/base/content_error.h"
 #include "engine/render/fonts.h"
 #include "engine/render/sprite.h"
 
@@ -13,10 +16,17 @@ namespace tarnholt {
 namespace {
 
 constexpr int PAGE_SIDE = 4096;
-constexpr size_t MOST_PAGES = 3;
+/// A page is half as high as it is wide: that holds the art of a crowded battle and of the menus, which would leave
+/// most of a square page of 64 MB empty. A page is never enlarged, as copying one takes the device longer than a frame.
+constexpr int PAGE_ROWS = PAGE_SIDE / 2;
+/// Beyond as many pages as would make three square ones, everything is rasterised anew.
+constexpr size_t MOST_PAGES = 6;
 /// Vector art of more pixels than this is scenery: drawn once or twice a frame, and soon replaced by other scenery.
 constexpr int LARGEST_SHARED_AREA = 400 * 400;
 constexpr int64_t IDLE_FRAMES = 600;
+/// How long after its start a frame may wait for the pictures that it draws, leaving the rest of a frame of 50 ms for
+/// the step before and for the device after.
+constexpr auto FRAME_BUDGET = std::chrono::milliseconds(15);
 
 SDL_BlendMode PremultipliedBlend() {
     constexpr auto ONE = SDL_BLENDFACTOR_ONE, REST = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -41,8 +51,32 @@ void Desaturate(Bitmap& bitmap) {
         pixel.r = pixel.g = pixel.b = (pixel.r * 77 + pixel.g * 150 + pixel.b * 29) >> 8;
 }
 
+void Premultiply(Bitmap& bitmap) {
+    for (Pixel& pixel : bitmap.Pixels()) {
+        if (pixel.a == 255) continue;
+        pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255), uint8_t(pixel.b * pixel.a / 255),
+                 pixel.a};
+    }
+}
+
+/// Everything done to a picture between the rasteriser and the device. The rasteriser rounds the height, and may round
+/// the width, up by a pixel; so the size is the one that the cache reserved, the art ending within its last row.
+Bitmap Finished(Bitmap bitmap, PixelSize size, bool grey, bool premultiplied, bool shared) {
+    if (bitmap.Size() != size) bitmap = bitmap.Cropped({}, size);
+    if (grey) Desaturate(bitmap);
+    if (premultiplied) Premultiply(bitmap);
+    return shared ? Extruded(bitmap) : bitmap;
+}
+
 int RasterWidth(const Sprite& sprite, float scale) {
     return std::max(1, ToInt(std::round(sprite.Bounds().Size().x * scale)));
+}
+
+/// The part of a raster of that size that the art covers.
+Rect ArtOf(const Sprite& sprite, PixelSize size, int width) {
+    const Vec2 bounds = sprite.Bounds().Size();
+    const float height = bounds.y * static_cast<float>(width) / bounds.x;
+    return {{}, {std::min(1.f, float(width) / size.x), std::min(1.f, height / size.y)}};
 }
 
 size_t BytesOf(SDL_Texture* texture) {
@@ -54,8 +88,8 @@ size_t BytesOf(SDL_Texture* texture) {
 }  // namespace
 
 struct TextureCache::Page {
-    Page(Texture pageTexture, int side) : texture(std::move(pageTexture)), nodes(side) {
-        stbrp_init_target(&packer, side, side, nodes.data(), side);
+    Page(Texture pageTexture, PixelSize size) : texture(std::move(pageTexture)), nodes(size.x) {
+        stbrp_init_target(&packer, size.x, size.y, nodes.data(), size.x);
     }
 
     Texture texture;
@@ -68,29 +102,68 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : _renderer(renderer), _worke
     SDL_GetRendererInfo(renderer, &info);
     _pageSide = info.max_texture_width > 0 ? std::min(info.max_texture_width, PAGE_SIDE) : PAGE_SIDE;
     _premultiplied = SDL_SetTextureBlendMode(_CreateTexture({1, 1}).get(), PremultipliedBlend()) == 0;
+    _pageRows = info.max_texture_height > 0 ? std::min(info.max_texture_height, PAGE_ROWS) : PAGE_ROWS;
 }
 
 TextureCache::~TextureCache() = default;
 
+void TextureCache::BeginFrame(bool patient, RasterWorker::Clock::time_point start) {
+    _patient = patient;
+    _frameStart = start;
+    _Trim();
+}
+
+bool TextureCache::_IsLate() const { return !_patient && RasterWorker::Clock::now() > _frameStart + FRAME_BUDGET; }
+
+void TextureCache::FinishFrame() {
+    const auto deadline = _patient ? RasterWorker::Clock::time_point::max() : _frameStart + FRAME_BUDGET;
+    const std::vector<Pending> waiting = std::exchange(_pending, {});
+    for (auto pending = waiting.begin(); pending != waiting.end(); ++pending) {
+        if (pending->sprite >= _rasters.size()) continue;
+        auto& rasters = _rasters[pending->sprite];
+        const auto raster = std::ranges::find_if(rasters, [&](const Raster& raster) {
+            return raster.order && raster.scale == pending->scale && raster.grey == pending->grey;
+        });
+        if (raster == rasters.end()) continue;
+        if (!_patient && !raster->order->WaitUntil(deadline)) {
+            _Blank(*raster);
+            _pending.push_back(*pending);
+            continue;
+        }
+        try {
+            _Complete(pending->sprite, *raster, pending->name);
+        } catch (const ContentError&) {
+            _pending.insert(_pending.end(), pending + 1, waiting.end());
+            throw;
+        }
+    }
+}
+
 TextureRegion TextureCache::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey) {
     const float scale = _FittedScale(sprite, pixelsPerUnit);
-    if (const Raster* known = _Find(sprite, scale, grey)) return known->region;
-    return _rasters[sprite._index].emplace_back(_Rasterise(sprite, scale, grey)).region;
+    if (Raster* known = _Find(sprite, scale, grey)) {
+        if (known->order && _patient) _Complete(sprite._index, *known, sprite.Name());
+        return known->region;
+    }
+    if (!sprite.IsVector()) return _rasters[sprite._index].emplace_back(_RasteriseBitmap(sprite, scale, grey)).region;
+    return _Ask(sprite, scale, grey);
 }
 
 void TextureCache::Prepare(const Sprite& sprite, float pixelsPerUnit) {
     const float scale = _FittedScale(sprite, pixelsPerUnit);
     if (!sprite.IsVector() || _Find(sprite, scale, false)) return;
-    if (const auto prepared = _FindPrepared(sprite, scale); prepared != _prepared.end()) {
+    if (const auto prepared = _FindPrepared(sprite, scale, false); prepared != _prepared.end()) {
         prepared->lastWanted = _frame;
         return;
     }
-    // The worker has a copy of the document, as the sprites may go before this cache does.
-    _prepared.push_back({&sprite, scale, _worker->Rasterise(sprite.Svg(), RasterWidth(sprite, scale)), _frame});
+    _prepared.push_back({&sprite, scale, false, _Order(sprite, scale, false, false), _frame});
 }
 
 const TextureCache::Glyph& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
     const uint64_t key = uint64_t(typeface) << 60 | uint64_t(outline) << 48 | uint64_t(pixelSize) << 32 | code;
+    // Text too is left for a later frame once this one's time is up.
+    static const Glyph none;
+    if (_IsLate() && !_glyphs.contains(key)) return none;
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
         const GlyphPicture picture = Fonts::instance->Rasterise(typeface, code, pixelSize, outline);
@@ -115,7 +188,15 @@ size_t TextureCache::Bytes() const {
     return bytes;
 }
 
-void TextureCache::Trim() {
+void TextureCache::Clear() {
+    _rasters.clear();
+    _pending.clear();
+    _glyphs.clear();
+    _pages.clear();
+    _solid = {};
+}
+
+void TextureCache::_Trim() {
     if (_pages.size() > MOST_PAGES) Clear();
     if (++_frame % 60 != 0) return;
     std::erase_if(_prepared, [&](const Prepared& prepared) { return _frame - prepared.lastWanted > IDLE_FRAMES; });
@@ -125,17 +206,21 @@ void TextureCache::Trim() {
     }
 }
 
-void TextureCache::Clear() {
-    _rasters.clear();
-    _glyphs.clear();
-    _pages.clear();
-    _solid = {};
-}
-
 float TextureCache::_FittedScale(const Sprite& sprite, float pixelsPerUnit) const {
     const Vec2 size = sprite.Bounds().Size();
     const float largest = static_cast<float>(_pageSide - 2) / std::max(size.x, size.y);
     return std::min(sprite.IsVector() ? pixelsPerUnit : 1, largest);
+}
+
+PixelSize TextureCache::_RasterSize(const Sprite& sprite, float scale) const {
+    const Vec2 bounds = sprite.Bounds().Size();
+    const int width = RasterWidth(sprite, scale);
+    return {width, std::max(1, ToInt(std::ceil(bounds.y * static_cast<float>(width) / bounds.x)))};
+}
+
+bool TextureCache::_IsShared(const Sprite& sprite, PixelSize size) const {
+    const bool fitsPage = size.x <= _pageSide - 2 && size.y <= _pageRows - 2;
+    return fitsPage && (!sprite.IsVector() || size.x * size.y <= LARGEST_SHARED_AREA);
 }
 
 // Finding a raster counts as a use of it.
@@ -149,52 +234,149 @@ TextureCache::Raster* TextureCache::_Find(const Sprite& sprite, float scale, boo
     return nullptr;
 }
 
-std::vector<TextureCache::Prepared>::iterator TextureCache::_FindPrepared(const Sprite& sprite, float scale) {
-    return std::ranges::find_if(
-        _prepared, [&](const Prepared& prepared) { return prepared.sprite == &sprite && prepared.scale == scale; });
-}
-
-Bitmap TextureCache::_TakeBitmap(const Sprite& sprite, float scale) {
-    if (const auto prepared = _FindPrepared(sprite, scale); prepared != _prepared.end()) {
-        std::optional<Bitmap> bitmap = prepared->order->Take();
-        _prepared.erase(prepared);
-        if (bitmap) return std::move(*bitmap);
+// The nearest in size.
+const TextureCache::Raster* TextureCache::_FindAnotherSize(const Sprite& sprite, float scale, bool grey) const {
+    const Raster* nearest = nullptr;
+    float nearestRatio = 0;
+    for (const Raster& raster : _rasters[sprite._index]) {
+        const float ratio = std::max(raster.scale, scale) / std::min(raster.scale, scale);
+        if (raster.order || raster.grey != grey || (nearest && ratio >= nearestRatio)) continue;
+        nearest = &raster;
+        nearestRatio = ratio;
     }
-    return sprite.Rasterise(RasterWidth(sprite, scale));
+    return nearest;
 }
 
-TextureCache::Raster TextureCache::_Rasterise(const Sprite& sprite, float scale, bool grey) {
-    const Vec2 size = sprite.Bounds().Size();
-    const int width = RasterWidth(sprite, scale);
-    const float height = size.y * static_cast<float>(width) / size.x;
-    Bitmap bitmap = _TakeBitmap(sprite, scale);
-    if (!sprite.IsVector() && scale < 1) bitmap = bitmap.Resized({width, std::max(1, ToInt(height))});
-    if (grey) Desaturate(bitmap);
+std::vector<TextureCache::Prepared>::iterator TextureCache::_FindPrepared(const Sprite& sprite, float scale,
+                                                                          bool grey) {
+    return std::ranges::find_if(_prepared, [&](const Prepared& prepared) {
+        return prepared.sprite == &sprite && prepared.scale == scale && prepared.grey == grey;
+    });
+}
 
-    Raster raster{scale, grey, {}, nullptr, _frame};
-    // The bitmap's size is rounded up, so the art may end within its last row and column.
-    const Rect art{{}, {std::min(1.f, float(width) / bitmap.Width()), std::min(1.f, height / bitmap.Height())}};
-    const bool fitsPage = std::max(bitmap.Width(), bitmap.Height()) <= _pageSide - 2;
-    if (fitsPage && (!sprite.IsVector() || bitmap.Width() * bitmap.Height() <= LARGEST_SHARED_AREA)) {
-        raster.region = _AddToAtlas(bitmap).Part(art);
+// The worker has a copy of the document, as the sprites may go before this cache does.
+TextureCache::Order TextureCache::_Order(const Sprite& sprite, float scale, bool grey, bool urgent) {
+    const PixelSize size = _RasterSize(sprite, scale);
+    const bool shared = _IsShared(sprite, size), premultiplied = _premultiplied;
+    auto finishing = [=](Bitmap bitmap) { return Finished(std::move(bitmap), size, grey, premultiplied, shared); };
+    return _worker->Rasterise(sprite.Svg(), size.x, std::move(finishing), urgent);
+}
+
+// A picture already being rasterised ahead is hurried rather than begun again. While one of another size can stand in
+// for it, it stays among those asked for ahead until it is done.
+TextureRegion TextureCache::_Ask(const Sprite& sprite, float scale, bool grey) {
+    auto prepared = _FindPrepared(sprite, scale, grey);
+    if (!_patient && (prepared == _prepared.end() || !prepared->order->IsDone())) {
+        if (const Raster* standIn = _FindAnotherSize(sprite, scale, grey)) {
+            if (prepared == _prepared.end()) {
+                prepared = _prepared.insert(_prepared.end(),
+                                            {&sprite, scale, grey, _Order(sprite, scale, grey, true), _frame});
+            }
+            prepared->lastWanted = _frame;
+            _worker->Hurry(prepared->order);
+            return standIn->region;
+        }
+    }
+    Order order;
+    if (prepared != _prepared.end()) {
+        order = std::move(prepared->order);
+        _prepared.erase(prepared);
+        _worker->Hurry(order);
     } else {
-        raster.ownTexture = _CreateTexture(bitmap.Size());
+        order = _Order(sprite, scale, grey, true);
+    }
+    Raster& raster = _rasters[sprite._index].emplace_back(_Reserve(sprite, scale, grey));
+    raster.order = std::move(order);
+    if (_patient) {
+        _Complete(sprite._index, raster, sprite.Name());
+        return raster.region;
+    }
+    _pending.push_back({sprite._index, scale, grey, sprite.Name()});
+    return raster.region;
+}
+
+TextureCache::Raster TextureCache::_Reserve(const Sprite& sprite, float scale, bool grey) {
+    const PixelSize size = _RasterSize(sprite, scale);
+    const Rect art = ArtOf(sprite, size, size.x);
+    Raster raster{scale, grey, {}, nullptr, _frame};
+    if (_IsShared(sprite, size)) {
+        const Place place = _Place(size);
+        raster.region = place.region.Part(art);
+        raster.corner = place.corner;
+    } else {
+        raster.ownTexture = _CreateTexture(size);
         raster.region = {raster.ownTexture.get(), art};
-        _Upload(raster.ownTexture.get(), {}, std::move(bitmap));
     }
     return raster;
 }
 
-TextureRegion TextureCache::_AddToAtlas(const Bitmap& bitmap) {
-    stbrp_rect place{.w = bitmap.Width() + 2, .h = bitmap.Height() + 2};
+// A malformed document is dropped with its raster, so that it is reported again whenever it is drawn.
+void TextureCache::_Complete(size_t sprite, Raster& raster, const std::string& name) {
+    std::optional<Bitmap> bitmap = std::exchange(raster.order, nullptr)->Take();
+    if (!bitmap) {
+        auto& rasters = _rasters[sprite];
+        rasters.erase(rasters.begin() + (&raster - rasters.data()));
+        throw ContentError("the sprite \"" + name + "\" cannot be drawn");
+    }
+    if (raster.ownTexture) {
+        _Upload(raster.ownTexture.get(), {}, *bitmap);
+    } else {
+        _Upload(raster.region.texture, raster.corner, *bitmap);
+    }
+}
+
+// A page is cleared when it is made, but a texture of its own holds whatever the device left in it.
+void TextureCache::_Blank(Raster& raster) {
+    if (!raster.ownTexture || std::exchange(raster.blanked, true)) return;
+    int width = 0, height = 0;
+    SDL_QueryTexture(raster.ownTexture.get(), nullptr, nullptr, &width, &height);
+    _Upload(raster.ownTexture.get(), {}, Bitmap({width, height}));
+}
+
+TextureCache::Raster TextureCache::_RasteriseBitmap(const Sprite& sprite, float scale, bool grey) {
+    Bitmap bitmap = sprite.Rasterise(0);
+    const int width = RasterWidth(sprite, scale);
+    const Vec2 bounds = sprite.Bounds().Size();
+    const float height = bounds.y * static_cast<float>(width) / bounds.x;
+    if (scale < 1) bitmap = bitmap.Resized({width, std::max(1, ToInt(height))});
+    if (grey) Desaturate(bitmap);
+
+    Raster raster{scale, grey, {}, nullptr, _frame};
+    const Rect art = ArtOf(sprite, bitmap.Size(), width);
+    if (_IsShared(sprite, bitmap.Size())) {
+        raster.region = _AddToAtlas(bitmap).Part(art);
+    } else {
+        if (_premultiplied) Premultiply(bitmap);
+        raster.ownTexture = _CreateTexture(bitmap.Size());
+        raster.region = {raster.ownTexture.get(), art};
+        _Upload(raster.ownTexture.get(), {}, bitmap);
+    }
+    return raster;
+}
+
+TextureCache::Place TextureCache::_Place(PixelSize size) {
+    stbrp_rect place{.w = size.x + 2, .h = size.y + 2};
     if (_pages.empty() || !stbrp_pack_rects(&_pages.back()->packer, &place, 1)) {
-        _pages.push_back(std::make_unique<Page>(_CreateTexture({_pageSide, _pageSide}), _pageSide));
+        // The packer leaves gaps, which filtering at an edge may reach, and art that is still being rasterised is
+        // drawn from its place meanwhile: both must be clear.
+        const PixelSize pageSize{_pageSide, _pageRows};
+        Texture texture = _CreateTexture(pageSize);
+        _Upload(texture.get(), {}, Bitmap(pageSize));
+        _pages.push_back(std::make_unique<Page>(std::move(texture), pageSize));
         stbrp_pack_rects(&_pages.back()->packer, &place, 1);
     }
-    SDL_Texture* texture = _pages.back()->texture.get();
-    _Upload(texture, {place.x, place.y}, Extruded(bitmap));
-    const auto side = static_cast<float>(_pageSide);
-    return {texture, Rect::FromSize(Vec2(place.x + 1, place.y + 1) / side, Vec2(bitmap.Size()) / side)};
+    const Page& page = *_pages.back();
+    const Vec2 pageSize(page.packer.width, page.packer.height);
+    const Rect uv = Rect::FromSize(Vec2(place.x + 1, place.y + 1) / pageSize, Vec2(size) / pageSize);
+    return {{place.x, place.y}, {page.texture.get(), uv}};
+}
+
+TextureRegion TextureCache::_AddToAtlas(const Bitmap& bitmap) {
+    const Place place = _Place(bitmap.Size());
+    Bitmap ready = bitmap;
+    if (_premultiplied) Premultiply(ready);
+    _Upload(place.region.texture, place.corner, Extruded(ready));
+    return place.region;
 }
 
 TextureCache::Texture TextureCache::_CreateTexture(PixelSize size) {
@@ -206,14 +388,8 @@ TextureCache::Texture TextureCache::_CreateTexture(PixelSize size) {
     return texture;
 }
 
-void TextureCache::_Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const {
-    if (_premultiplied) {
-        for (Pixel& pixel : bitmap.Pixels()) {
-            if (pixel.a == 255) continue;
-            pixel = {uint8_t(pixel.r * pixel.a / 255), uint8_t(pixel.g * pixel.a / 255),
-                     uint8_t(pixel.b * pixel.a / 255), pixel.a};
-        }
-    }
+/// The pixels are ready for the device: premultiplied where it blends so.
+void TextureCache::_Upload(SDL_Texture* texture, PixelSize corner, const Bitmap& bitmap) const {
     const SDL_Rect area{corner.x, corner.y, bitmap.Width(), bitmap.Height()};
     SDL_UpdateTexture(texture, &area, bitmap.Pixels().data(), bitmap.Width() * int{sizeof(Pixel)});
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -13,8 +15,12 @@ struct SDL_Renderer;
 namespace tarnholt {
 
 /// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
-/// large atlas pages, so that a battle is a few batches; a big picture has a texture of its own, which goes when it has
-/// not been drawn for a while.
+/// atlas pages, so that a battle is a few batches; a page is as wide as the device allows and half as high. A big
+/// picture has a texture of its own, which goes when it has not been drawn for a while.
+///
+/// Vector art is rasterised on the worker's threads, all that a frame needs at once, and put in place when the frame
+/// is finished. A frame waits for it only while it is within its budget: a picture still missing then is drawn from
+/// its raster at another size, where there is one, or left out of that frame, and shown in a later one.
 class TextureCache {
 public:
     struct Glyph {
@@ -25,6 +31,12 @@ public:
 
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
+
+    /// Between frames only: it invalidates regions. A patient frame waits for every picture that it draws, as a
+    /// picture that is read back must; another waits until its budget from `start` is spent.
+    void BeginFrame(bool patient, RasterWorker::Clock::time_point start);
+    /// Puts in place the pictures that the frame has asked for, before it is handed to the device.
+    void FinishFrame();
 
     TextureRegion GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey);
     /// Starts rasterising vector art on another thread, so that a picture costs its frame no more than its upload when
@@ -37,12 +49,12 @@ public:
     bool IsPremultiplied() const { return _premultiplied; }
     size_t Bytes() const;
 
-    /// Between frames only: these invalidate regions.
-    void Trim();
+    /// Between frames only: it invalidates regions.
     void Clear();
 
 private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+    using Order = std::shared_ptr<RasterWorker::Order>;
     struct Page;
     struct Raster {
         float scale;
@@ -50,32 +62,60 @@ private:
         TextureRegion region;
         std::shared_ptr<SDL_Texture> ownTexture;
         int64_t lastUsed;
+        /// While it is being rasterised; the pixels go to `corner` of the region's texture.
+        Order order;
+        PixelSize corner{};
+        bool blanked = false;
     };
-
+    struct Pending {
+        size_t sprite;
+        float scale;
+        bool grey;
+        std::string name;
+    };
     struct Prepared {
         const Sprite* sprite;
         float scale;
-        std::shared_ptr<RasterWorker::Order> order;
+        bool grey;
+        Order order;
         int64_t lastWanted;
     };
+    struct Place {
+        PixelSize corner;
+        TextureRegion region;
+    };
 
+    void _Trim();
+    bool _IsLate() const;
     float _FittedScale(const Sprite& sprite, float pixelsPerUnit) const;
+    PixelSize _RasterSize(const Sprite& sprite, float scale) const;
+    bool _IsShared(const Sprite& sprite, PixelSize size) const;
     Raster* _Find(const Sprite& sprite, float scale, bool grey);
-    std::vector<Prepared>::iterator _FindPrepared(const Sprite& sprite, float scale);
-    Bitmap _TakeBitmap(const Sprite& sprite, float scale);
-    Raster _Rasterise(const Sprite& sprite, float scale, bool grey);
+    const Raster* _FindAnotherSize(const Sprite& sprite, float scale, bool grey) const;
+    std::vector<Prepared>::iterator _FindPrepared(const Sprite& sprite, float scale, bool grey);
+    Order _Order(const Sprite& sprite, float scale, bool grey, bool urgent);
+    TextureRegion _Ask(const Sprite& sprite, float scale, bool grey);
+    Raster _Reserve(const Sprite& sprite, float scale, bool grey);
+    void _Complete(size_t sprite, Raster& raster, const std::string& name);
+    void _Blank(Raster& raster);
+    Raster _RasteriseBitmap(const Sprite& sprite, float scale, bool grey);
+    Place _Place(PixelSize size);
     TextureRegion _AddToAtlas(const Bitmap& bitmap);
     Texture _CreateTexture(PixelSize size);
-    void _Upload(SDL_Texture* texture, PixelSize corner, Bitmap bitmap) const;
+    void _Upload(SDL_Texture* texture, PixelSize corner, const Bitmap& bitmap) const;
 
     SDL_Renderer* _renderer;
     std::unique_ptr<RasterWorker> _worker;
     int _pageSide;
+    int _pageRows;
     bool _premultiplied = true;
+    bool _patient = true;
     int64_t _frame = 0;
+    RasterWorker::Clock::time_point _frameStart;
     std::vector<std::unique_ptr<Page>> _pages;
     /// By the sprite's index.
     std::vector<std::vector<Raster>> _rasters;
+    std::vector<Pending> _pending;
     std::vector<Prepared> _prepared;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     TextureRegion _solid;

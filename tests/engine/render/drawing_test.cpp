@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/base/content_error.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
@@ -128,6 +130,26 @@ TEST_F(DrawingTest, ACoveredWorldIsOnlyRehearsedAndThenDrawnAsEver) {
     camera.covered = false;
     EXPECT_EQ(engine->BuildDrawList().vertices.size(), 4u);
     EXPECT_EQ(engine->Screenshot().At(650, 300), RED);
+}
+
+// The frame's time is up before it begins, so nothing new is waited for.
+TEST_F(DrawingTest, ArtNotReadyInItsFrameIsLeftOutOrDrawnFromAnotherSizeUntilItIs) {
+    SpriteRenderer& square = AddSquare({0, 0, 0}, 0xff0000);
+    const auto textureAndCorner = [&] {
+        Screen::instance->MarkFrameStart(std::chrono::steady_clock::now() - std::chrono::seconds(1));
+        const DrawList& list = engine->BuildDrawList();
+        return std::pair{list.batches.at(0).texture, list.vertices.at(0).uv};
+    };
+    const auto reserved = textureAndCorner();
+    EXPECT_EQ(engine->Screenshot().At(650, 300), RED);
+    EXPECT_EQ(textureAndCorner(), reserved);
+
+    square.Object().scale = {2, 2};
+    EXPECT_EQ(textureAndCorner(), reserved);
+    EXPECT_EQ(engine->Screenshot().At(700, 250), RED);
+    EXPECT_NE(textureAndCorner(), reserved);
+    // A few small pictures take less than a square page of the largest side would.
+    EXPECT_LT(Screen::instance->TextureBytes(), size_t{4096} * 4096 * sizeof(Pixel));
 }
 
 TEST_F(DrawingTest, ACanvasClipsAndFillsOverTheWorld) {
