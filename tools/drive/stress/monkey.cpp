@@ -84,6 +84,11 @@ void Monkey::FindWayHome() {
         }
         cratesLeft = CratesLeft();
         if (_driver.Frames() > end) throw DriveFailure("a dead end: nothing leads to the main menu or a battle");
+        // Someone who finds a pile of crates in the way opens them, as the window asks, more often than not.
+        if (cratesLeft > 0 && _random.Int(0, 3) > 0 && _OpenCrate()) {
+            _Wait(SETTLING_FRAMES);
+            continue;
+        }
         const int choice = _random.Int(0, 7);
         choice == 0 ? _TapBlindly() : choice == 1 ? _Drag() : choice == 2 ? void() : _Tap();
         _Wait(choice == 2 ? PATIENT_FRAMES : SETTLING_FRAMES);

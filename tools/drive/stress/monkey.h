@@ -49,6 +49,8 @@ private:
     void _Act();
     void _Fight();
     void _Tap();
+    /// Taps the crate, or the button that collects what it held, when a crate window asks for it.
+    bool _OpenCrate();
     void _TapBlindly();
     void _TapTwice();
     void _TapWithTwoFingers();

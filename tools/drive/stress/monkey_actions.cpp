@@ -11,6 +11,8 @@ bool IsOrder(std::string_view name) {
     return name.starts_with("ItemButton") || name.starts_with("TrenchActionButton") || name.starts_with("MoneyBonus");
 }
 
+bool IsCrateControl(std::string_view name) { return name == "CrateButton" || name == "CollectButton"; }
+
 std::string Words(Vec2 pixel) { return fmt::format("{:.0f} {:.0f}", pixel.x, pixel.y); }
 
 }  // namespace
@@ -57,6 +59,12 @@ Vec2 Monkey::_Aim() {
     if (!target) return _AnyPixel();
     _Do("# {}", target->path);
     return target->pixel;
+}
+
+bool Monkey::_OpenCrate() {
+    const auto crate = _PickControl(IsCrateControl);
+    if (crate) _Do("tap {}  # {}", Words(crate->pixel), crate->path);
+    return crate.has_value();
 }
 
 void Monkey::_Tap() { _Do("tap {}", Words(_Aim())); }
