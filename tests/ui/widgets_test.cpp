@@ -72,6 +72,12 @@ TEST_F(WidgetsTest, TheXpPanelMeasuresWithinTheRankAndIsFullAtTheTop) {
 
     store->SetXp(std::numeric_limits<int>::max());
     EXPECT_EQ(filled(), 1);
+
+    // Damaged definitions may put the thresholds anywhere.
+    constexpr int LOW = std::numeric_limits<int>::min(), HIGH = std::numeric_limits<int>::max();
+    EXPECT_FLOAT_EQ(RankProgress(7976, LOW, HIGH), 0.5f + 7976.f / (2.f * HIGH));
+    EXPECT_FLOAT_EQ(RankProgress(HIGH, LOW, HIGH), 1);
+    EXPECT_FLOAT_EQ(RankProgress(5, 10, 10), 0);
 }
 
 TEST_F(WidgetsTest, TheFuelPanelCountsDownToTheNextUnitOnlyWhileRefilling) {

@@ -24,9 +24,14 @@ constexpr int DEVELOPER_POINTS = 10;
 /// The full shop has no way back into a battle.
 bool LeadsToShop() { return MainMenuWindowCtrl::IsShopUnlocked() && !SceneController::instance->IsWarRunning(); }
 
-float Share(int part, int whole) { return whole > 0 ? static_cast<float>(part) / static_cast<float>(whole) : 0; }
+float Share(double part, double whole) { return whole > 0 ? static_cast<float>(part / whole) : 0; }
 
 }  // namespace
+
+float RankProgress(int xp, int reachedXp, int nextXp) {
+    // In doubles, since the thresholds may lie anywhere an int does.
+    return Share(static_cast<double>(xp) - reachedXp, static_cast<double>(nextXp) - reachedXp);
+}
 
 void ResourcePanelCtrl::OnStart() {
     if (!SceneController::instance || !UIController::instance) return;
@@ -89,7 +94,7 @@ float ResourcePanelCtrl::_ShowXp() {
         return 1;
     }
     CountText->SetText(fmt::format("{}/{}", xp, next->requiredXP));
-    return Share(xp - reached->requiredXP, next->requiredXP - reached->requiredXP);
+    return RankProgress(xp, reached->requiredXP, next->requiredXP);
 }
 
 float ResourcePanelCtrl::_ShowFuel() {

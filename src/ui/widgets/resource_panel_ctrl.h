@@ -9,6 +9,9 @@ class CountDownTimerCtrl;
 class Label;
 class ProgressPanelCtrl;
 
+/// How far xp has come from the threshold of the rank reached towards that of the next one, from 0 to 1.
+float RankProgress(int xp, int reachedXp, int nextXp);
+
 /// Shows one live counter: coins, cash, fuel, xp, courage or rage. A tap leads to the shop or, in development, adds a
 /// little of the resource. Theme::AddResourcePanel makes the usual look.
 class ResourcePanelCtrl : public Component {
