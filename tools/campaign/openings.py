@@ -12,12 +12,11 @@ import argparse
 import csv
 import sys
 
+from missions import MISSION_COUNT
 from tables.bosses import BOSSES
 from tables.campaign import LOCATIONS
 from tables.support import SUPPORT
 from tables.troops import TROOPS, TRUCKS
-
-CAMPAIGN_MISSIONS = 320
 
 
 def first_missions_at_rank(report):
@@ -27,7 +26,7 @@ def first_missions_at_rank(report):
     missions, rank = {}, 1
     for row in rows:
         mission = int(row["mission"])
-        if mission <= CAMPAIGN_MISSIONS and row["won"] == "1":
+        if mission <= MISSION_COUNT and row["won"] == "1":
             missions.setdefault(rank, mission)
         rank = max(rank, int(row["rank"]))
     return missions
