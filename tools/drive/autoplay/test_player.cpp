@@ -119,6 +119,7 @@ bool TestPlayer::_Dismiss() {
         return true;
     }
     if (IsOpen("ResultWindow")) {
+        _wasBeaten = IsTappable("ResultWindow/UpgradeButton");
         // After a defeat the player goes home to think it over; the next attempt starts from the map.
         return _TapIfShown("ResultWindow/OKButton") || _TapIfShown("ResultWindow/NextButton") ||
                (_style == PlayStyle::GOOD && _TapIfShown("ResultWindow/UpgradeButton")) ||
@@ -234,9 +235,10 @@ bool TestPlayer::_Upgrade() {
     return true;
 }
 
-/// The good player saves for a new kind of unit rather than upgrade, while it costs no more than a few upgrades.
+/// The good player saves for a new kind of unit rather than upgrade, while it costs no more than a few upgrades, unless
+/// it has just been beaten.
 bool TestPlayer::_IsSavingForHire(int upgradePrice) const {
-    if (_style != PlayStyle::GOOD) return false;
+    if (_style != PlayStyle::GOOD || _wasBeaten) return false;
     for (const int unit : Items::instance->GetHiringAvailableUnits()) {
         const Data::CostData& hire = Items::instance->GetSceneItemById(unit)->hireCost;
         if (hire.costType == Data::ResourceIDs::COINS && hire.cost <= SAVING_UPGRADES * upgradePrice) return true;

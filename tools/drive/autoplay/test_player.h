@@ -77,6 +77,8 @@ private:
     /// Each booster is called up once a battle.
     std::set<int> _boostersTried;
     bool _menusDone = false;
+    /// After a defeat the player makes its troops stronger with what it has, rather than save for a new kind.
+    bool _wasBeaten = false;
     int _daysPlayed = 0;
     /// Units that were offered a place in the deck.
     std::set<int> _deckRefused;

@@ -19,8 +19,10 @@ namespace tarnholt {
 namespace {
 
 constexpr double THINKING_TIME = 0.25;
-/// A unit that the player cannot pay for yet is waited for this long before the next in the mix takes its turn.
+/// A unit that the player cannot pay for yet is waited for this long before the next in the mix takes its turn, but
+/// only while the player has this many men on the field: a thin front is filled first with what it can pay for.
 constexpr double LONGEST_SAVING = 6;
+constexpr size_t THIN_FRONT = 4;
 /// Men in a trench before they go forward together; the lazy player sends smaller groups.
 constexpr int GOOD_WAVE = 8;
 constexpr int LAZY_WAVE = 4;
@@ -146,7 +148,8 @@ bool TestPlayer::_Deploy() {
     }
     if (!next.isActive) {
         if (_waitingForUnitSince == 0) _waitingForUnitSince = _battleSeconds;
-        if (_battleSeconds - _waitingForUnitSince > LONGEST_SAVING) ++_nextInMix, _waitingForUnitSince = 0;
+        const bool isThin = Battle().userUnitsPooler.LiveUnits().size() < THIN_FRONT;
+        if (isThin || _battleSeconds - _waitingForUnitSince > LONGEST_SAVING) ++_nextInMix, _waitingForUnitSince = 0;
         return false;
     }
     _driver.Tap(*TapPointOf(next));
