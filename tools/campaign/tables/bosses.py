@@ -25,7 +25,7 @@ BOSSES = [
          rewards={COINS: 500, XP: 40, CASH: 10}),
     Boss(556, _giant(553, "The Ironclad", "boss_ironclad", 950, 0.25,
                      Weapon(18, 2.6, 0.2, "shot_machine_gun", "MuzzleFlashRapid"), "armoured machine"),
-         rank=18, stage="BossFortress", background="BG_3", escort={SENTRY: 3, MACHINE_GUNNER: 1},
+         rank=19, stage="BossFortress", background="BG_3", escort={SENTRY: 3, MACHINE_GUNNER: 1},
          rewards={COINS: 800, XP: 50, CASH: 12}),
     Boss(557, _giant(552, "The Pipe Organ", "boss_rocket_wagon", 5200, 0.25,
                      Weapon(24, 4.2, 1.4, "explosion_small", "ExplosionMedium", splash=0.8, projectile=ROCKET_SHOT),

@@ -95,7 +95,8 @@ def _ambush(theme, garrison=1.7):
     return Plan(theme, "HARD", garrison=garrison, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
 
 
-# These take the place of the rhythm.
+# These take the place of the rhythm. The stormtroopers' ambushes rush the player's first trench in the first minute,
+# before he has an army: a good player loses one now and then, in every location.
 SET_PIECES = {
     # The first two garrisons appear only in replays: the lessons bring their own enemies.
     1: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 1}}),
@@ -104,21 +105,21 @@ SET_PIECES = {
     4: Plan(difficulty="EASY", bonus={FUEL: 4, REINFORCEMENT_BOOSTER: 1}, trenches={1: {SENTRY: 2}}),
     5: Plan("line", "EASY", bonus={CASH: 3}),
     6: Plan("charge", "EASY", garrison=1.3),
-    25: _ambush("marksmen", garrison=1.3),
-    35: _ambush("storm", garrison=1.2),
+    25: _ambush("marksmen", garrison=1.6),
+    35: _ambush("storm", garrison=1.5),
     50: _finale("nests"),
     70: _finale("siege"),
-    85: _ambush("armour", garrison=2.1),
+    85: _ambush("storm", garrison=2.0),
     100: _finale("fire"),
     # Also the field of versus battles, where a second commander joins in.
     101: Plan("line", "EASY", garrison=0.3, time=0),
     125: _ambush("armour"),
     150: _finale("marksmen"),
-    175: _ambush("storm"),
+    175: _ambush("storm", garrison=1.3),
     200: _finale("siege"),
-    222: _ambush("fire"),
+    222: _ambush("storm", garrison=2.0),
     250: _finale("armour"),
-    273: _ambush("bombers"),
+    273: _ambush("storm", garrison=1.7),
     # A short field without fixed defences: one great charge.
     296: Plan("storm", "HARD", garrison=0.5, pay=2, gifts={BOOSTER_CRATE: 1}),
     320: Plan("siege", "NIGHTMARE", garrison=1.8, holds=3, time=1.1, pay=5, bonus={CASH: 100},

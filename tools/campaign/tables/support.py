@@ -35,7 +35,7 @@ SUPPORT = [
     Unit(PARATROOPER, "Paratrooper", "paratrooper",
          "Drops in uninvited, anywhere you like. Land him near snipers and mortars, never before a full trench.",
          role="assault", price=rage(5), prepare=8, cap=3, health=240, speed=0.85, entry=2.0,
-         unlock=19, hire=coins(2000), drop_sound="parachute", traits=traits("dragged"),
+         unlock=20, hire=coins(2000), drop_sound="parachute", traits=traits("dragged"),
          weapon=Weapon(12, 2.3, 0.3, "shot_smg", "MuzzleFlashRapid")),
     Unit(HEDGEHOG, "Hedgehog", "hedgehog",
          "Three girders with no opinions. The enemy stops to shoot it while you shoot them. Shells flatten it.",
