@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/sprite.h"
@@ -20,11 +21,27 @@ uint8_t ToByte(float channel) {
     return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
 }
 
+/// Growing the list by resizing it would clear the new places before they are written.
 template <typename T, size_t N>
 void Append(std::vector<T>& list, const T (&items)[N]) {
-    const size_t end = list.size();
-    list.resize(end + N);
-    std::copy(std::begin(items), std::end(items), list.begin() + static_cast<std::ptrdiff_t>(end));
+    list.insert(list.end(), std::begin(items), std::end(items));
+}
+
+/// A positive normal number as its mantissa, from 0.5 to below 1, and its power of two, as std::frexp gives them
+/// without a call of the library.
+float Mantissa(float number, int& octave) {
+    constexpr int MANTISSA_BITS = 23;
+    constexpr uint32_t EXPONENT = 0xff << MANTISSA_BITS;
+    constexpr uint32_t HALF = 126 << MANTISSA_BITS;
+    const auto bits = std::bit_cast<uint32_t>(number);
+    octave = static_cast<int>((bits & EXPONENT) >> MANTISSA_BITS) - 126;
+    return std::bit_cast<float>((bits & ~EXPONENT) | HALF);
+}
+
+/// 2 to that power, for the powers that a normal number can hold.
+float PowerOfTwo(int octave) {
+    constexpr int MANTISSA_BITS = 23;
+    return std::bit_cast<float>(static_cast<uint32_t>(octave + 127) << MANTISSA_BITS);
 }
 
 }  // namespace
@@ -92,9 +109,10 @@ TextureRegion Painter::Solid() { return _textures.GetSolid(); }
 
 float Painter::RasterScale(float pixelsPerUnit) const {
     const float needed = pixelsPerUnit / (_density * MOST_MAGNIFIED);
+    // Kept from 0.1 to 10,000, the number is normal, and so is its octave's scale: multiplying by that is exact.
     int octave = 0;
-    const float mantissa = std::frexp(needed > 0.1f ? std::min(needed, 1e4f) : 0.1f, &octave);
-    return std::ldexp(mantissa > 1 / HALF_OCTAVE ? _density : _density / HALF_OCTAVE, octave);
+    const float mantissa = Mantissa(needed > 0.1f ? std::min(needed, 1e4f) : 0.1f, octave);
+    return (mantissa > 1 / HALF_OCTAVE ? _density : _density / HALF_OCTAVE) * PowerOfTwo(octave);
 }
 
 DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
