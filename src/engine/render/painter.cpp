@@ -14,11 +14,21 @@ constexpr float HALF_OCTAVE = 1.41421356f;
 /// Art may be drawn this much larger than it was rasterised: enough for a button's bounce.
 constexpr float MOST_MAGNIFIED = 1.11f;
 
-/// Rounds half away from zero, as std::lround does, which is a call of the library for every channel of every quad.
-uint8_t ToByte(float channel) {
-    const float scaled = Clamp01(channel) * 255;
-    const auto whole = static_cast<uint8_t>(scaled);
-    return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+using Channels = float __attribute__((vector_size(16)));
+using WholeChannels = int32_t __attribute__((vector_size(16)));
+
+/// Each channel clamped to 0 to 1 (NaN to 0) and rounded to a byte, half away from zero as std::lround does, four at
+/// once: one call of the library for every channel of every quad was a large part of a battle's frame.
+Pixel ToPixel(Channels channels) {
+    const Channels zero{};
+    const Channels one = zero + 1;
+    const Channels clamped = channels > zero ? (channels < one ? channels : one) : zero;
+    const Channels scaled = clamped * 255;
+    const WholeChannels whole = __builtin_convertvector(scaled, WholeChannels);
+    // A true comparison is -1 in every bit.
+    const WholeChannels rounded = whole - (scaled - __builtin_convertvector(whole, Channels) >= 0.5f);
+    return {static_cast<uint8_t>(rounded[0]), static_cast<uint8_t>(rounded[1]), static_cast<uint8_t>(rounded[2]),
+            static_cast<uint8_t>(rounded[3])};
 }
 
 /// Growing the list by resizing it would clear the new places before they are written.
@@ -128,7 +138,7 @@ Pixel Painter::_VertexColor(Color color, float glow) const {
         const float alpha = Clamp01(color.a);
         color = (color * alpha).WithAlpha(alpha * (1 - glow));
     }
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    return ToPixel(Channels{color.r, color.g, color.b, color.a});
 }
 
 }  // namespace tarnholt
