@@ -1,5 +1,7 @@
 #include "engine/animation/particle_emitter.h"
 
+#include <bit>
+#include <cstring>
 #include <limits>
 
 #include "engine/render/painter.h"
@@ -57,6 +59,17 @@ Pose PoseOf(const ParticleStyle& style, const Particle& particle, const Affine& 
     return pose;
 }
 
+bool IsStill(const ParticleStyle& style) {
+    return style.count == 1 && !style.loops && style.speed.Largest() == 0 && style.gravity == 0 &&
+           style.wind == Vec2{} && style.sway == 0 && style.spin.Largest() == 0;
+}
+
+/// The same numbers to the bit, as a cached placing must be drawn for: -0 and 0 can place a corner differently.
+bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+bool SameBits(const std::array<Vec2, 2>& a, const std::array<Vec2, 2>& b) {
+    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+}
+
 }  // namespace
 
 ParticleSet::ParticleSet(std::vector<ParticleStyle> particleStyles) : styles(std::move(particleStyles)) {
@@ -64,6 +77,7 @@ ParticleSet::ParticleSet(std::vector<ParticleStyle> particleStyles) : styles(std
         reach = std::max(reach, Reach(style));
         const float end = style.delay + style.span + style.life.max;
         duration = style.loops ? std::numeric_limits<float>::infinity() : std::max(duration, end);
+        still.push_back(IsStill(style));
     }
 }
 
@@ -89,11 +103,11 @@ struct ParticleEmitter::View {
         return {style, upright.x.x * style.size.max * style.grow.Peak() / SPRITE_UNITS};
     }
 
-    void DrawParticle(StyleDrawing& drawing, const Particle& particle, Random& random) const {
-        const ParticleStyle& style = drawing.style;
+    /// Where a particle is on the screen, given its life's curves of size at its age.
+    Placed Place(const ParticleStyle& style, const Particle& particle, float grow, float stretch,
+                 Random& random) const {
         const Pose pose = PoseOf(style, particle, aim, random);
-        const float progress = particle.age / particle.life;
-        const float size = style.size.Draw(random) * style.grow.At(progress) / SPRITE_UNITS;
+        const float size = style.size.Draw(random) * grow / SPRITE_UNITS;
         const float side = style.mirrors && random.Value() < 0.5f ? -1 : 1;
         const float spun = style.spin.Draw(random) * particle.age;
         const float turn = style.turn.Draw(random) + (pose.landed ? 0 : spun);
@@ -101,10 +115,25 @@ struct ParticleEmitter::View {
 
         Affine place = style.aligned ? Affine::Compose({}, AngleOf(pose.velocity), {1, 1}) : aim;
         place.origin = pose.position;
-        const Affine toScreen =
-            upright * place * Affine::Compose({}, turn, {size * side * style.stretch.At(progress), -size});
-        if (!painter.IsVisible(toScreen.Apply(sprite.Bounds()))) return;
+        // As upright * place * shape, which adds upright's origin in its last sum.
+        const Affine shape = Affine::Compose({}, turn, {size * side * stretch, -size});
+        const Affine turned{upright.ApplyToVector(place.x), upright.ApplyToVector(place.y), {}};
+        return {true,
+                particle.life,
+                grow,
+                stretch,
+                &sprite,
+                turned.ApplyToVector(shape.x),
+                turned.ApplyToVector(shape.y),
+                turned.ApplyToVector(shape.origin),
+                upright.ApplyToVector(place.origin)};
+    }
 
+    void Show(StyleDrawing& drawing, const Placed& placed, float progress) const {
+        const Sprite& sprite = *placed.sprite;
+        const Affine toScreen = placed.ToScreen(upright.origin);
+        if (!painter.IsVisible(toScreen.Apply(sprite.Bounds()))) return;
+        const ParticleStyle& style = drawing.style;
         // Particles of a style mostly share their picture, and the cache finds it the same each time in a frame.
         if (drawing.resolved != &sprite) {
             drawing.region = painter.Resolve(sprite, drawing.sharpness);
@@ -122,6 +151,7 @@ ParticleEmitter::ParticleEmitter(std::shared_ptr<const ParticleSet> particles) :
 void ParticleEmitter::Play() {
     _startTime = Time::Now();
     _seed = Random::Cosmetic().Next();
+    for (Placed& placed : _placed) placed.known = false;
     if (_startValues.empty()) return;
     _startValues.erase(_startValues.begin(), _startValues.end() - 1);
     _startValues.front().since = 0;
@@ -160,11 +190,20 @@ void ParticleEmitter::Draw(Painter& painter, const DrawState& state) {
     const Vec2 up = Vec2{-forward.y, forward.x} * (forward.x < 0 ? -1.f : 1.f);
     const View view{
         painter, {{scale, 0}, {0, -scale}, toScreen.origin}, {forward, up, {}}, color.Faded(state.alpha), age};
+    _KeepPlaces(toScreen);
     Random seeds(_seed);
-    for (const ParticleStyle& style : _particles->styles) _DrawStyle(view, style, seeds.Next());
+    for (size_t index = 0; index < _particles->styles.size(); ++index) _DrawStyle(view, index, seeds.Next());
 }
 
-void ParticleEmitter::_DrawStyle(const View& view, const ParticleStyle& style, uint64_t seed) const {
+void ParticleEmitter::_KeepPlaces(const Affine& toScreen) {
+    const std::array axes{toScreen.x, toScreen.y};
+    if (SameBits(axes, _placedFor)) return;
+    _placedFor = axes;
+    for (Placed& placed : _placed) placed.known = false;
+}
+
+void ParticleEmitter::_DrawStyle(const View& view, size_t index, uint64_t seed) {
+    const ParticleStyle& style = _particles->styles[index];
     float longestLife = style.life.max;
     for (const StartValues& values : _startValues) longestLife = std::max(longestLife, values.lifetime.value_or(0));
     const double age = view.age - style.delay + (style.prewarmed ? style.life.max : 0);
@@ -174,14 +213,35 @@ void ParticleEmitter::_DrawStyle(const View& view, const ParticleStyle& style, u
     const int first = interval > 0 ? std::max(0, ToInt((age - longestLife) / interval)) : 0;
     const int born = interval > 0 ? ToInt(age / interval + 1) : style.count;
     const int end = style.loops ? born : std::min(born, style.count);
+    // Start values would make a still particle move, or live otherwise than its style says.
+    Placed* kept = nullptr;
+    if (_particles->still[index] && _startValues.empty()) {
+        _placed.resize(_particles->styles.size());
+        kept = &_placed[index];
+    }
     View::StyleDrawing drawing = view.ForStyle(style);
     for (int number = first; number < end; ++number) {
-        Random random(Random(seed + static_cast<uint64_t>(number)).Next());
         const double lived = age - number * interval;
+        if (kept && kept->known) {
+            const auto particleAge = static_cast<float>(lived);
+            if (!(kept->life > 0 && particleAge < kept->life)) continue;
+            const float progress = particleAge / kept->life;
+            const float grow = style.grow.At(progress);
+            const float stretch = style.stretch.At(progress);
+            if (SameBits(grow, kept->grow) && SameBits(stretch, kept->stretch)) {
+                view.Show(drawing, *kept, progress);
+                continue;
+            }
+        }
+        Random random(Random(seed + static_cast<uint64_t>(number)).Next());
         const StartValues start = _StartValuesAt(view.age - lived);
         const Particle particle{static_cast<float>(lived), start.lifetime.value_or(style.life.Draw(random)),
                                 start.speed.value_or(style.speed.Draw(random))};
-        if (particle.life > 0 && particle.age < particle.life) view.DrawParticle(drawing, particle, random);
+        if (!(particle.life > 0 && particle.age < particle.life)) continue;
+        const float progress = particle.age / particle.life;
+        const Placed placed = view.Place(style, particle, style.grow.At(progress), style.stretch.At(progress), random);
+        view.Show(drawing, placed, progress);
+        if (kept) *kept = placed;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -18,6 +19,9 @@ struct ParticleSet {
     float reach = 0;
     /// When the last particle dies; infinite when a style loops.
     float duration = 0;
+    /// By style: it has one particle, which neither moves nor turns once born, so that only its life's curves change
+    /// it from frame to frame.
+    std::vector<bool> still;
 };
 
 /// Draws particles, which move with its object. It plays from the start each time it is enabled.
@@ -46,14 +50,36 @@ private:
         std::optional<float> lifetime;
     };
     struct View;
+    /// Where a particle lies on the screen, but for the emitter's place there, which is added last: the particle
+    /// of a still style keeps it while the emitter only moves, and what its life and size then were.
+    struct Placed {
+        bool known = false;
+        float life = 0;
+        float grow = 0;
+        float stretch = 0;
+        const Sprite* sprite = nullptr;
+        /// The axes of its transform to the screen.
+        Vec2 x{};
+        Vec2 y{};
+        /// Its origin is `lead + (offset + emitter's place)`, summed in that order.
+        Vec2 lead{};
+        Vec2 offset{};
+
+        Affine ToScreen(Vec2 place) const { return {x, y, lead + (offset + place)}; }
+    };
 
     void OnEnable() override { Play(); }
     StartValues& _ChangeStartValues();
     StartValues _StartValuesAt(double birth) const;
-    void _DrawStyle(const View& view, const ParticleStyle& style, uint64_t seed) const;
+    void _DrawStyle(const View& view, size_t index, uint64_t seed);
+    /// Forgets the places of the still particles unless the emitter is drawn turned and scaled as it was last time.
+    void _KeepPlaces(const Affine& toScreen);
 
     std::shared_ptr<const ParticleSet> _particles;
     std::vector<StartValues> _startValues;
+    /// By style, for the still ones; the axes of the emitter's transform for which they hold.
+    std::vector<Placed> _placed;
+    std::array<Vec2, 2> _placedFor{};
     double _startTime = 0;
     uint64_t _seed = 0;
 };

@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/render/sprite.h"
@@ -13,18 +14,44 @@ constexpr float HALF_OCTAVE = 1.41421356f;
 /// Art may be drawn this much larger than it was rasterised: enough for a button's bounce.
 constexpr float MOST_MAGNIFIED = 1.11f;
 
-/// Rounds half away from zero, as std::lround does, which is a call of the library for every channel of every quad.
-uint8_t ToByte(float channel) {
-    const float scaled = Clamp01(channel) * 255;
-    const auto whole = static_cast<uint8_t>(scaled);
-    return static_cast<uint8_t>(whole + (scaled - static_cast<float>(whole) >= 0.5f ? 1 : 0));
+using Channels = float __attribute__((vector_size(16)));
+using WholeChannels = int32_t __attribute__((vector_size(16)));
+
+/// Each channel clamped to 0 to 1 (NaN to 0) and rounded to a byte, half away from zero as std::lround does, four at
+/// once: one call of the library for every channel of every quad was a large part of a battle's frame.
+Pixel ToPixel(Channels channels) {
+    const Channels zero{};
+    const Channels one = zero + 1;
+    const Channels clamped = channels > zero ? (channels < one ? channels : one) : zero;
+    const Channels scaled = clamped * 255;
+    const WholeChannels whole = __builtin_convertvector(scaled, WholeChannels);
+    // A true comparison is -1 in every bit.
+    const WholeChannels rounded = whole - (scaled - __builtin_convertvector(whole, Channels) >= 0.5f);
+    return {static_cast<uint8_t>(rounded[0]), static_cast<uint8_t>(rounded[1]), static_cast<uint8_t>(rounded[2]),
+            static_cast<uint8_t>(rounded[3])};
 }
 
+/// Growing the list by resizing it would clear the new places before they are written.
 template <typename T, size_t N>
 void Append(std::vector<T>& list, const T (&items)[N]) {
-    const size_t end = list.size();
-    list.resize(end + N);
-    std::copy(std::begin(items), std::end(items), list.begin() + static_cast<std::ptrdiff_t>(end));
+    list.insert(list.end(), std::begin(items), std::end(items));
+}
+
+/// A positive normal number as its mantissa, from 0.5 to below 1, and its power of two, as std::frexp gives them
+/// without a call of the library.
+float Mantissa(float number, int& octave) {
+    constexpr int MANTISSA_BITS = 23;
+    constexpr uint32_t EXPONENT = 0xff << MANTISSA_BITS;
+    constexpr uint32_t HALF = 126 << MANTISSA_BITS;
+    const auto bits = std::bit_cast<uint32_t>(number);
+    octave = static_cast<int>((bits & EXPONENT) >> MANTISSA_BITS) - 126;
+    return std::bit_cast<float>((bits & ~EXPONENT) | HALF);
+}
+
+/// 2 to that power, for the powers that a normal number can hold.
+float PowerOfTwo(int octave) {
+    constexpr int MANTISSA_BITS = 23;
+    return std::bit_cast<float>(static_cast<uint32_t>(octave + 127) << MANTISSA_BITS);
 }
 
 }  // namespace
@@ -92,9 +119,10 @@ TextureRegion Painter::Solid() { return _textures.GetSolid(); }
 
 float Painter::RasterScale(float pixelsPerUnit) const {
     const float needed = pixelsPerUnit / (_density * MOST_MAGNIFIED);
+    // Kept from 0.1 to 10,000, the number is normal, and so is its octave's scale: multiplying by that is exact.
     int octave = 0;
-    const float mantissa = std::frexp(needed > 0.1f ? std::min(needed, 1e4f) : 0.1f, &octave);
-    return std::ldexp(mantissa > 1 / HALF_OCTAVE ? _density : _density / HALF_OCTAVE, octave);
+    const float mantissa = Mantissa(needed > 0.1f ? std::min(needed, 1e4f) : 0.1f, octave);
+    return (mantissa > 1 / HALF_OCTAVE ? _density : _density / HALF_OCTAVE) * PowerOfTwo(octave);
 }
 
 DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
@@ -110,7 +138,7 @@ Pixel Painter::_VertexColor(Color color, float glow) const {
         const float alpha = Clamp01(color.a);
         color = (color * alpha).WithAlpha(alpha * (1 - glow));
     }
-    return {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    return ToPixel(Channels{color.r, color.g, color.b, color.a});
 }
 
 }  // namespace tarnholt

@@ -38,6 +38,22 @@ protected:
         }
         return centres;
     }
+
+    struct Quad {
+        Vec2 centre;
+        float width = 0;
+        int alpha = 0;
+    };
+    /// The one quad on the screen: its middle in the world, its width in pixels and its opacity.
+    Quad DrawnQuad() {
+        const auto& vertices = engine->BuildDrawList().vertices;
+        if (vertices.size() != 4) {
+            ADD_FAILURE() << vertices.size() << " vertices";
+            return {};
+        }
+        return {Camera::main->ScreenToWorld((vertices[0].position + vertices[2].position) / 2.f),
+                Length(vertices[1].position - vertices[0].position), vertices[0].color.a};
+    }
 };
 
 TEST_F(ParticlesTest, ABurstEndsAndPlaysAgainWhenItsObjectIsReused) {
@@ -56,6 +72,39 @@ TEST_F(ParticlesTest, ABurstEndsAndPlaysAgainWhenItsObjectIsReused) {
     Wait(0.3);
     EXPECT_EQ(Drawn().size(), 5);
     EXPECT_NE(Drawn(), first);
+}
+
+// Such a particle, like a stain on the ground, is drawn again from where it was last put while nothing moves it.
+TEST_F(ParticlesTest, AParticleAtRestFollowsItsObjectItsColourAndItsCurves) {
+    ParticleEmitter& emitter = Emit(R"("life": 4, "area": [1, 1], "grow": [0.5, 1, 1], "alpha": [1, 0])");
+    GameObject& object = emitter.Object();
+    Wait(1);
+    const Quad growing = DrawnQuad();
+    Wait(1);
+    const Quad grown = DrawnQuad();
+    EXPECT_GT(grown.width, growing.width * 1.2f);
+    EXPECT_EQ(grown.centre, growing.centre);
+    Wait(0.5);
+    const Quad fading = DrawnQuad();
+    EXPECT_EQ(fading.width, grown.width);
+    EXPECT_LT(fading.alpha, grown.alpha - 20);
+
+    object.position.x += 1;
+    EXPECT_NEAR(DrawnQuad().centre.x, fading.centre.x + 1, 0.01f);
+    object.rotation = 180;
+    const Vec2 turned = DrawnQuad().centre;
+    EXPECT_NEAR(turned.x, 1 - fading.centre.x, 0.01f) << "turned, its place is mirrored";
+    const int shown = DrawnQuad().alpha;
+    object.alpha = 0.5f;
+    EXPECT_NEAR(DrawnQuad().alpha, shown / 2, 2);
+    emitter.color = WHITE.WithAlpha(0);
+    EXPECT_TRUE(Drawn().empty());
+
+    emitter.color = WHITE;
+    object.SetActive(false);
+    object.SetActive(true);
+    Wait(2.5);
+    EXPECT_NE(DrawnQuad().centre, turned) << "played again, it is born somewhere else";
 }
 
 TEST_F(ParticlesTest, FacingLeftMirrorsTheThrowAndLeavesGravityDown) {
