@@ -37,10 +37,12 @@ void Append(std::vector<T>& list, const T (&items)[N]) {
     list.insert(list.end(), std::begin(items), std::end(items));
 }
 
+/// The bits of a float's mantissa, below its exponent.
+constexpr int MANTISSA_BITS = 23;
+
 /// A positive normal number as its mantissa, from 0.5 to below 1, and its power of two, as std::frexp gives them
 /// without a call of the library.
 float Mantissa(float number, int& octave) {
-    constexpr int MANTISSA_BITS = 23;
     constexpr uint32_t EXPONENT = 0xff << MANTISSA_BITS;
     constexpr uint32_t HALF = 126 << MANTISSA_BITS;
     const auto bits = std::bit_cast<uint32_t>(number);
@@ -49,10 +51,7 @@ float Mantissa(float number, int& octave) {
 }
 
 /// 2 to that power, for the powers that a normal number can hold.
-float PowerOfTwo(int octave) {
-    constexpr int MANTISSA_BITS = 23;
-    return std::bit_cast<float>(static_cast<uint32_t>(octave + 127) << MANTISSA_BITS);
-}
+float PowerOfTwo(int octave) { return std::bit_cast<float>(static_cast<uint32_t>(octave + 127) << MANTISSA_BITS); }
 
 }  // namespace
 
