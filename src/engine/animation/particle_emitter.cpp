@@ -1,7 +1,6 @@
 #include "engine/animation/particle_emitter.h"
 
 #include <bit>
-#include <cstring>
 #include <limits>
 
 #include "engine/render/painter.h"
@@ -67,7 +66,7 @@ bool IsStill(const ParticleStyle& style) {
 /// The same numbers to the bit, as a cached placing must be drawn for: -0 and 0 can place a corner differently.
 bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 bool SameBits(const std::array<Vec2, 2>& a, const std::array<Vec2, 2>& b) {
-    return std::memcmp(a.data(), b.data(), sizeof a) == 0;
+    return SameBits(a[0].x, b[0].x) && SameBits(a[0].y, b[0].y) && SameBits(a[1].x, b[1].x) && SameBits(a[1].y, b[1].y);
 }
 
 }  // namespace
