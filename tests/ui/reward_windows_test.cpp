@@ -4,6 +4,7 @@
 #include "core/item_ids.h"
 #include "core/store/preference_keys.h"
 #include "engine/input/input.h"
+#include "services/ads/ad_controller.h"
 #include "support/ui_test.h"
 #include "ui/rewards/calendar_rules.h"
 #include "ui/rewards/collect_item_ctrl.h"
@@ -158,6 +159,19 @@ TEST_F(RewardWindowsTest, TheDevelopersVideoOverACrateCanBeClosed) {
     Wait(3);
     EXPECT_FALSE(Shown("CrateOpenWindow"));
     EXPECT_EQ(Holdings(), expected);
+}
+
+TEST_F(RewardWindowsTest, TheDevelopersVideosPlayOneAtATime) {
+    __Config::env = ENVIRONMENT::DEVELOPMENT;
+    int paid = 0;
+    AdController::instance->ShowRewardAd([&paid] { paid += 1; }, "first");
+    Settle();
+    AdController::instance->ShowRewardAd([&paid] { paid += 10; }, "second");
+    Settle();
+    Click("AdWindow/CloseButton");
+    Wait(1);
+    EXPECT_FALSE(Shown("AdWindow")) << "a second video stood under the first";
+    EXPECT_LT(paid, 10) << "the refused video paid";
 }
 
 TEST_F(RewardWindowsTest, TheCrateFlagHoldsUntilTheLastCrateWindowIsGone) {

@@ -33,8 +33,10 @@ void UIController::ShowOverlayMessageWindow(const std::string& message) {
     _Show({"OverlayMessageWindow", OverlayMessageWindowCtrl::Build}, options);
 }
 
-// On the popup layer, or the shop's popup and the crate, which both offer videos, would cover it.
+// On the popup layer, or the shop's popup and the crate, which both offer videos, would cover it. One video plays at a
+// time, as the mediation service shows them: a crate's video asked for while another still plays is refused.
 void UIController::ShowAdWindow(Callback callback) {
+    if (WindowController::instance->FindOpenWindow("AdWindow")) return;
     auto options = MakeOptions<AdWindowOptions>(Show::OVER | Show::POPUP);
     options->callback = std::move(callback);
     _Show({"AdWindow", AdWindowCtrl::Build}, options);
