@@ -74,15 +74,18 @@ void Monkey::Play(int64_t frames) {
 void Monkey::FindWayHome() {
     _Do("# Looking for the way back");
     _uses.clear();
-    // A save may hold hundreds of crates to open one tap at a time: each one opened is a step on the way, up to a
-    // point. A pile that an hour of tapping does not clear strands the player all the same.
+    // A save may hold hundreds of crates to open one tap at a time, and a lesson ends only once its enemies fall: each
+    // crate opened or enemy felled is a step on the way, up to a point. A pile that an hour of tapping does not clear
+    // strands the player all the same.
     int cratesLeft = CratesLeft();
+    int stepsLeft = cratesLeft + LessonEnemiesLeft();
     const int64_t last = _driver.Frames() + LONGEST_WAY_HOME;
     for (int64_t end = _driver.Frames() + FRAMES_TO_FIND_HOME; !IsHome(); _Check()) {
-        if (const int left = CratesLeft(); left < cratesLeft) {
+        cratesLeft = CratesLeft();
+        if (const int left = cratesLeft + LessonEnemiesLeft(); left < stepsLeft) {
             end = std::min(last, _driver.Frames() + FRAMES_TO_FIND_HOME);
         }
-        cratesLeft = CratesLeft();
+        stepsLeft = cratesLeft + LessonEnemiesLeft();
         if (_driver.Frames() > end) throw DriveFailure("a dead end: nothing leads to the main menu or a battle");
         // Someone who finds a pile of crates in the way opens them, as the window asks, more often than not.
         if (cratesLeft > 0 && _random.Int(0, 3) > 0 && _OpenCrate()) {

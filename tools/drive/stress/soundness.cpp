@@ -115,4 +115,9 @@ int CratesLeft() {
     return crates && crates->IsOpen() ? crates->CratesLeft() : 0;
 }
 
+int LessonEnemiesLeft() {
+    const bool isLesson = IsInBattle() && TutorialController::instance->isTutorialPlaying;
+    return isLesson ? static_cast<int>(SceneController::instance->enemyUnitsPooler.LiveUnits().size()) : 0;
+}
+
 }  // namespace tarnholt

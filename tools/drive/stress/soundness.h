@@ -19,4 +19,7 @@ bool IsHome();
 /// The crates that an open crate window still holds closed, each a tap on the way back.
 int CratesLeft();
 
+/// The enemies left in a lesson, which has no way out but through them.
+int LessonEnemiesLeft();
+
 }  // namespace tarnholt
