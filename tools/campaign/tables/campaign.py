@@ -120,6 +120,7 @@ SET_PIECES = {
     222: _ambush("storm", garrison=2.0),
     250: _finale("armour"),
     273: _ambush("storm", garrison=1.7),
+    310: _ambush("storm", garrison=1.7),
     # A short field without fixed defences: one great charge.
     296: Plan("storm", "HARD", garrison=0.5, pay=2, gifts={BOOSTER_CRATE: 1}),
     320: Plan("siege", "NIGHTMARE", garrison=1.8, holds=3, time=1.1, pay=5, bonus={CASH: 100},
