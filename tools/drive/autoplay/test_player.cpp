@@ -7,6 +7,7 @@
 #include "core/definitions/items.h"
 #include "core/item_ids.h"
 #include "core/store/local_store.h"
+#include "core/utils/item_rules.h"
 #include "drive/driver.h"
 #include "drive/stress/soundness.h"
 #include "drive/visible.h"
@@ -153,7 +154,7 @@ void TestPlayer::_Manage() {
     if (_ClaimDailyReward()) return;
     // One purchase at a time, so that whatever it brings up is seen to first.
     if (_style == PlayStyle::GOOD && !_menusDone && (IsOpen("TroopsWindow") || IsTappable("TroopsButton"))) {
-        if (_Recruit() || _CompleteDeck() || _Upgrade()) return;
+        if (_Recruit() || _CompleteDeck() || _Upgrade() || _UpgradeBooster()) return;
         _menusDone = true;
     }
     if (IsOpen("TroopsWindow")) return _driver.Tap("HomeButton");
@@ -232,6 +233,33 @@ bool TestPlayer::_Upgrade() {
     _driver.Tap("UnitItemButton_" + std::to_string(*lowest));
     _driver.Tap("ActionButton");
     _driver.Wait(SETTLING);
+    return true;
+}
+
+/// Once every unit in the deck is at its top level, the coins go into the boosters, the lowest first.
+bool TestPlayer::_UpgradeBooster() {
+    LocalStore& store = *LocalStore::instance;
+    const std::vector<int> recruitable = Items::instance->GetRecruitableUnits();
+    for (const int unit : store.GetDeck()) {
+        const bool grows = std::ranges::count(recruitable, unit) > 0;
+        if (grows && Items::instance->GetUnitLevelItem(store.GetItemLevel(unit) + 1)) return false;
+    }
+    const auto nextLevel = [&store](int booster) {
+        return Utils::GetBoosterLevelItem(booster, store.GetBoosterLevel(booster) + 1);
+    };
+    std::optional<int> lowest;
+    for (const int booster : Items::instance->GetCatalog(Data::CatalogIDs::BOOSTERS)) {
+        if (!nextLevel(booster)) continue;
+        if (!lowest || store.GetBoosterLevel(booster) < store.GetBoosterLevel(*lowest)) lowest = booster;
+    }
+    if (!lowest || !CanAfford(nextLevel(*lowest)->cost)) return false;
+    if (!IsOpen("TroopsWindow")) _driver.Tap("TroopsButton");
+    _driver.Tap("BoostersButton");
+    _driver.Tap("UnitItemButton_" + std::to_string(*lowest));
+    _driver.Tap("ActionButton");
+    _driver.Wait(SETTLING);
+    // Back to the troops, where the other purchases are made.
+    _driver.Tap("TroopsWindow/TroopsButton");
     return true;
 }
 

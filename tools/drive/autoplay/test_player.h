@@ -44,6 +44,7 @@ private:
     bool _Recruit();
     bool _CompleteDeck();
     bool _Upgrade();
+    bool _UpgradeBooster();
     bool _IsSavingForHire(int upgradePrice) const;
     bool _FightBoss();
     void _PlayMission();
