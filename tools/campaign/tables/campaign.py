@@ -28,7 +28,7 @@ GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 115, 150: 190, 200
 # How much of that may be units that attack: they all come in the first minute, before the player has an army.
 OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 200: 160, 250: 260, 320: 340})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
-# Seconds until the enemy floods the field with his vehicles (see ROSTER), once the player has the rank for them.
+# Seconds until the enemy floods the field with landships (see ROSTER), which no battle survives for long.
 TIME_LIMIT = Curve({3: 240, 20: 300, 40: 360, 80: 420, 320: 480})
 
 # unit: (points, first mission, most in one trench)
@@ -98,11 +98,12 @@ def _ambush(theme, garrison=1.7):
 # These take the place of the rhythm. The stormtroopers' ambushes rush the player's first trench in the first minute,
 # before he has an army: a good player loses one now and then, in every location.
 SET_PIECES = {
-    # The first two garrisons appear only in replays: the lessons bring their own enemies.
+    # The first two garrisons appear only in replays: the lessons bring their own enemies. No lesson has a time
+    # limit, whose landships no beginner would survive.
     1: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 1}}),
     2: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 2}}),
-    3: Plan(difficulty="EASY", trenches={1: {SENTRY: 1}, 2: {SENTRY: 2}}),
-    4: Plan(difficulty="EASY", bonus={FUEL: 4, REINFORCEMENT_BOOSTER: 1}, trenches={1: {SENTRY: 2}}),
+    3: Plan(difficulty="EASY", time=0, trenches={1: {SENTRY: 1}, 2: {SENTRY: 2}}),
+    4: Plan(difficulty="EASY", time=0, bonus={FUEL: 4, REINFORCEMENT_BOOSTER: 1}, trenches={1: {SENTRY: 2}}),
     5: Plan("line", "EASY", bonus={CASH: 3}),
     6: Plan("charge", "EASY", garrison=1.3),
     25: _ambush("marksmen", garrison=1.6),

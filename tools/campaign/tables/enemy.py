@@ -20,6 +20,9 @@ ELITES = [
     _TROOP[RIFLEMAN].variant(VETERAN, "Veteran", 1.3, prepare=5, cap=8),
     _TROOP[STORMTROOPER].variant(SHOCK_TROOPER, "Shock Trooper", 1.3, price=courage(20), prepare=10),
     _TROOP[COMMANDO].variant(IRON_GUARD, "Iron Guard", 1.1, price=courage(35), prepare=18),
+    # Dearer than his purse can ever hold, so the commander never buys one: they are what floods the field when the
+    # time is up, and they roll over trenches, so that a battle that has stood still ends.
+    _TROOP[LIGHT_TANK].variant(LANDSHIP, "Landship", 1.2, price=courage(200), cap=None),
 ]
 
 # A mission places its defences by itself, 2 behind a trench, so each must reach well over 2 to matter.
@@ -40,7 +43,8 @@ DEFENCES = [
 DEFENCE_RANKS = {BUNKER: 4, GUN_TOWER: 10, SNIPER_TOWER: 16, FIELD_GUN: 22}
 
 # What the commander may buy: (player's rank from which it may, share of the flood when time runs out). Only
-# vehicles flood: men would stop in his trenches, which then no charge can take, and the battle would never end.
+# landships flood, as many as the flood brings, so that a battle past its time is lost: men would stop in his
+# trenches, which then no charge can take, and the few tanks that he may field at once were driven off.
 # He buys whatever gives most health for his purse, so cheap units with a short `prepare` make up most of his army.
 ROSTER = {
     RIFLEMAN: (1, 0),
@@ -52,10 +56,10 @@ ROSTER = {
     STORMTROOPER: (12, 0),
     ROCKETEER: (15, 0),
     PILLBOX: (17, 0),
-    LIGHT_TANK: (18, 0.60),
+    LIGHT_TANK: (18, 0),
     MORTARMAN: (20, 0),
     VETERAN: (21, 0),
-    HEAVY_TANK: (24, 0.40),
+    HEAVY_TANK: (24, 0),
     TWIN_FLAMER: (26, 0),
     SHOCK_TROOPER: (28, 0),
     TWIN_RIFLE: (31, 0),
@@ -65,4 +69,5 @@ ROSTER = {
     BARRAGE: (14, 0),
     PARATROOPER: (20, 0),
     FIGHTER: (27, 0),
+    LANDSHIP: (1, 1.0),
 }
