@@ -86,6 +86,18 @@ struct Rules {
             Require(location && location->name.size() > LOCATION_PREFIX_LENGTH, id,
                     "C.n: the tile drops nine characters");
         }
+        // The time-out's weighted pick is the only thing that ends a battle in which neither side can advance.
+        const bool floods = std::ranges::any_of(items.GetNPCList(), [this](int id) {
+            const auto* unit = items.GetSceneItemById(id);
+            return unit && unit->isVehicle && unit->probablility * 100 >= 1 && unit->npcUnlockRank <= 1;
+        });
+        for (int number = 1; number <= MISSION_COUNT && !floods; ++number) {
+            const auto* record = items.GetMissionItem(number);
+            if (!record || record->timeout < 0) continue;
+            Require(false, record->itemId,
+                    "C.tout: no vehicle floods at rank 1 when the time is up, so the battle could stand still");
+            break;
+        }
         const auto* firstRank = items.GetPlayerLevelItem(1);
         Require(firstRank && firstRank->requiredXP == 0, firstRank ? firstRank->itemId : 0,
                 "C.rxp: rank 1 needs no xp");
