@@ -16,16 +16,6 @@ constexpr int MAX_EXTENSION_DEPTH = 8;
 
 std::string FileOf(std::string_view name) { return fmt::format("figures/{}.json", name); }
 
-Json ReadDocument(std::string_view name, int depth = 0) {
-    Json document = Assets::instance->ReadJson(FileOf(name));
-    if (!document.Has("extends")) return document;
-    if (depth > MAX_EXTENSION_DEPTH) document["extends"].Fail("files extend each other in a circle");
-
-    Json base = ReadDocument(document["extends"].RequireString(), depth + 1);
-    ExtendFigureDocument(base, document);
-    return base;
-}
-
 float Radius(const Sprite& sprite) {
     const Rect& bounds = sprite.Bounds();
     return Length(Vec2{std::max(-bounds.min.x, bounds.max.x), std::max(-bounds.min.y, bounds.max.y)});
@@ -64,7 +54,20 @@ float Reach(const Rig& rig, const std::vector<const Sprite*>& sprites) {
 const Rig* RigLibrary::Find(std::string_view name) {
     if (const auto found = _rigs.find(name); found != _rigs.end()) return &found->second;
     if (!Assets::instance->Exists(FileOf(name))) return nullptr;
-    return &_rigs.emplace(name, ReadRig(std::string(name), ReadDocument(name))).first->second;
+    return &_rigs.emplace(name, ReadRig(std::string(name), _ReadDocument(name, 0))).first->second;
+}
+
+Json RigLibrary::_ReadDocument(std::string_view name, int depth) {
+    Json document = Assets::instance->ReadJson(FileOf(name));
+    if (!document.Has("extends")) return document;
+    if (depth > MAX_EXTENSION_DEPTH) document["extends"].Fail("files extend each other in a circle");
+
+    const std::string& baseName = document["extends"].RequireString();
+    auto base = _bases.find(baseName);
+    if (base == _bases.end()) base = _bases.emplace(baseName, _ReadDocument(baseName, depth + 1)).first;
+    Json extended = base->second;
+    ExtendFigureDocument(extended, document);
+    return extended;
 }
 
 const Rig& RigLibrary::Get(std::string_view name) {

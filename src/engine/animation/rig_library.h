@@ -38,7 +38,12 @@ public:
     const RigLook& GetLook(const Rig& rig, const std::string& look);
 
 private:
+    /// The document laid over the one that it extends.
+    Json _ReadDocument(std::string_view name, int depth);
+
     std::map<std::string, Rig, std::less<>> _rigs;
+    /// Most figures extend one of a few documents, which are read once, with whatever they extend in turn.
+    std::map<std::string, Json, std::less<>> _bases;
     std::map<std::pair<const Rig*, std::string>, RigLook> _looks;
 };
 

@@ -4,9 +4,11 @@
 #include <dlfcn.h>
 
 #include <cstring>
+#include <future>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/wave_file.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/log.h"
 
@@ -15,36 +17,9 @@ namespace {
 
 constexpr Uint16 BUFFER_FRAMES = 4 * Mixer::BLOCK_FRAMES;
 
-/// Null on failure, with the reason in SDL_GetError.
-std::shared_ptr<AudioSamples> LoadWave(const std::filesystem::path& path) {
-    SDL_AudioSpec format;
-    Uint8* bytes = nullptr;
-    Uint32 size = 0;
-    if (!SDL_LoadWAV(path.c_str(), &format, &bytes, &size)) return nullptr;
-    const std::unique_ptr<Uint8, decltype(&SDL_FreeWAV)> owner(bytes, SDL_FreeWAV);
-    if (format.format != AUDIO_S16SYS || format.channels > Mixer::CHANNELS || size < sizeof(int16_t)) {
-        SDL_SetError("expected 16-bit mono or stereo sound");
-        return nullptr;
-    }
-
-    auto samples = std::make_shared<AudioSamples>();
-    samples->channels = format.channels;
-    samples->rate = format.freq;
-    samples->values.resize(size / sizeof(int16_t));
-    std::memcpy(samples->values.data(), bytes, samples->values.size() * sizeof(int16_t));
-    return samples;
-}
-
-std::unique_ptr<AudioClip> LoadClip(std::string_view name, bool keepSamples) {
-    const std::string file = fmt::format("sounds/{}.wav", name);
-    const auto samples = LoadWave(Assets::instance->Path(file));
-    if (!samples) {
-        Log::Warning("{}: {}", file, SDL_GetError());
-        return nullptr;
-    }
-    const float length = static_cast<float>(samples->FrameCount()) / static_cast<float>(samples->rate);
-    return std::make_unique<AudioClip>(AudioClip{std::string(name), length, keepSamples ? samples : nullptr});
-}
+/// Longer sounds, music and the battle's background, are read on a thread of their own, as reading one would hold up
+/// the frame that first plays it by tens of milliseconds.
+constexpr size_t LONGEST_READ_AT_ONCE = 1 << 20;
 
 void IgnoreAlsa(const char*, int, const char*, int, const char*, ...) {}
 
@@ -120,11 +95,45 @@ AudioDevice::~AudioDevice() {
 const AudioClip* AudioDevice::GetClip(std::string_view name) {
     if (name.empty()) return nullptr;
     auto entry = _clips.find(name);
-    if (entry == _clips.end()) entry = _clips.emplace(name, LoadClip(name, !IsSilent())).first;
+    if (entry == _clips.end()) entry = _clips.emplace(name, _LoadClip(name)).first;
     return entry->second.get();
 }
 
+// A silent device needs only the length of a sound. A sound card gets a short sound at once, and a long one as soon as
+// it has been read: a source that plays it meanwhile is playing, and is heard from then on.
+std::unique_ptr<AudioClip> AudioDevice::_LoadClip(std::string_view name) {
+    const std::string file = fmt::format("sounds/{}.wav", name);
+    const std::filesystem::path path = Assets::instance->Path(file);
+    std::string problem;
+    const std::optional<WaveShape> shape = ReadWaveShape(path, problem);
+    if (!shape) {
+        Log::Warning("{}: {}", file, problem);
+        return nullptr;
+    }
+    auto clip = std::make_unique<AudioClip>(AudioClip{std::string(name), shape->LengthSeconds(), nullptr});
+    if (IsSilent()) return clip;
+    if (shape->frames * shape->channels * sizeof(int16_t) > LONGEST_READ_AT_ONCE) {
+        _reading.push_back({clip.get(), file, std::async(std::launch::async, LoadWave, path)});
+    } else if (!(clip->samples = LoadWave(path))) {
+        Log::Warning("{}: {}", file, SDL_GetError());
+    }
+    return clip;
+}
+
+void AudioDevice::_TakeReadClips() {
+    std::erase_if(_reading, [this](Reading& reading) {
+        if (reading.samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+        reading.clip->samples = reading.samples.get();
+        if (!reading.clip->samples) Log::Warning("{}: {}", reading.file, "the sound cannot be read");
+        for (AudioSource* source : _sources) {
+            if (source->_clip == reading.clip && source->_isPlaying && !source->_voice) source->_StartVoice();
+        }
+        return true;
+    });
+}
+
 void AudioDevice::Update(float realDeltaSeconds) {
+    if (!_reading.empty()) _TakeReadClips();
     if (_isSuspended) return;
     for (AudioSource* source : _sources) source->_Advance(realDeltaSeconds);
 }

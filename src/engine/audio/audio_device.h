@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,7 +19,7 @@ struct AudioSamples;
 struct AudioClip {
     std::string name;
     float lengthSeconds = 0;
-    /// Empty on a silent device.
+    /// Empty on a silent device, and while a long sound is still being read.
     std::shared_ptr<const AudioSamples> samples;
 };
 
@@ -43,11 +44,20 @@ public:
 private:
     friend class AudioSource;
     class Output;
+    struct Reading {
+        AudioClip* clip;
+        std::string file;
+        std::future<std::shared_ptr<AudioSamples>> samples;
+    };
+
+    std::unique_ptr<AudioClip> _LoadClip(std::string_view name);
+    void _TakeReadClips();
 
     std::map<std::string, std::unique_ptr<AudioClip>, std::less<>> _clips;
     std::vector<AudioSource*> _sources;
     std::unique_ptr<Mixer> _mixer;
     std::unique_ptr<Output> _output;
+    std::vector<Reading> _reading;
     bool _isSuspended = false;
 };
 

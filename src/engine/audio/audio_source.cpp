@@ -36,7 +36,12 @@ void AudioSource::Play() {
     if (!_clip) return;
     Stop();
     _isPlaying = true;
-    if (Mixer* mixer = _GetMixer()) _voice = mixer->Start(_clip->samples, {_volume, _loop});
+    _StartVoice();
+}
+
+void AudioSource::_StartVoice() {
+    Mixer* mixer = _GetMixer();
+    if (mixer && _clip->samples) _voice = mixer->Start(_clip->samples, {_volume, _loop});
 }
 
 void AudioSource::Stop() {

@@ -27,6 +27,7 @@ public:
 private:
     friend class AudioDevice;
 
+    void _StartVoice();
     void _Advance(float seconds);
     void _UpdateVoice();
     Mixer* _GetMixer() const;

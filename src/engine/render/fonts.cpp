@@ -19,8 +19,11 @@ constexpr int MEASURING_SIZE = 512;
 
 using Font = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
-Font OpenFont(const char* file) {
-    Font font{TTF_OpenFont(Assets::instance->Path(file).c_str(), MEASURING_SIZE), TTF_CloseFont};
+/// From the file's bytes in memory: read from the file, a font costs a seek and a read for every glyph that it measures
+/// or draws for the first time.
+Font OpenFont(const std::string& bytes, const char* file) {
+    SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    Font font{stream ? TTF_OpenFontRW(stream, 1, MEASURING_SIZE) : nullptr, TTF_CloseFont};
     if (!font) throw ContentError(std::string("cannot open the font ") + file);
     TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     return font;
@@ -47,6 +50,8 @@ GlyphPicture RenderTrimmed(TTF_Font* font, char32_t code, int outline) {
 }  // namespace
 
 struct Fonts::Face {
+    /// The file, which the fonts read from as long as they are open.
+    std::string bytes;
     Font measuring;
     Font drawing;
     std::unordered_map<char32_t, float> advances;
@@ -94,7 +99,13 @@ GlyphPicture Fonts::Rasterise(Typeface typeface, char32_t code, int pixelSize, i
 
 Fonts::Face& Fonts::_Open(Typeface typeface) {
     const auto index = static_cast<size_t>(typeface);
-    if (!_faces[index]) _faces[index].reset(new Face{OpenFont(FILES[index]), OpenFont(FILES[index]), {}});
+    if (!_faces[index]) {
+        auto face = std::make_unique<Face>(
+            Face{Assets::instance->ReadText(FILES[index]), {nullptr, TTF_CloseFont}, {nullptr, TTF_CloseFont}, {}});
+        face->measuring = OpenFont(face->bytes, FILES[index]);
+        face->drawing = OpenFont(face->bytes, FILES[index]);
+        _faces[index] = std::move(face);
+    }
     return *_faces[index];
 }
 

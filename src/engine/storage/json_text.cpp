@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -46,27 +47,43 @@ public:
 
 private:
     static constexpr size_t MAX_PROBLEM_LENGTH = 200;
+    /// An object of this many members is searched for a key in order; a larger one keeps an index of its keys.
+    static constexpr size_t MOST_SEARCHED_MEMBERS = 16;
 
     struct OpenNode {
         Json* node;
+        /// Only for a large object.
         std::unordered_map<std::string, size_t> memberIndexes;
     };
+
+    /// Where the object has that key already, or its size.
+    size_t _FindKey(OpenNode& open, const std::vector<JsonMember>& members) const {
+        if (members.size() <= MOST_SEARCHED_MEMBERS) {
+            const auto found = std::ranges::find(members, _key, &JsonMember::key);
+            return static_cast<size_t>(found - members.begin());
+        }
+        if (open.memberIndexes.empty()) {
+            for (size_t index = 0; index < members.size(); ++index)
+                open.memberIndexes.emplace(members[index].key, index);
+        }
+        return open.memberIndexes.try_emplace(_key, members.size()).first->second;
+    }
 
     Json& _Store(Json value) {
         if (_open.empty()) {
             value._place = std::make_shared<Json::Place>(Json::Place{nullptr, _documentName});
             return root = std::move(value);
         }
-        auto& [parent, memberIndexes] = _open.back();
+        Json* parent = _open.back().node;
         if (parent->IsArray()) {
             value._place = std::make_shared<Json::Place>(Json::Place{parent->_place, parent->Size()});
             return parent->Add(std::move(value));
         }
         value._place = std::make_shared<Json::Place>(Json::Place{parent->_place, _key});
         auto& members = std::get<std::vector<JsonMember>>(parent->_value);
-        const auto [entry, isNew] = memberIndexes.try_emplace(_key, members.size());
-        if (isNew) members.push_back({_key, {}});
-        return members[entry->second].value = std::move(value);
+        const size_t index = _FindKey(_open.back(), members);
+        if (index == members.size()) members.push_back({_key, {}});
+        return members[index].value = std::move(value);
     }
 
     bool _Put(Json value) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mixer.h"
+#include "engine/audio/wave_file.h"
 #include "engine/platform/assets.h"
 #include "engine/platform/files.h"
 #include "engine/platform/log.h"
@@ -12,6 +15,31 @@
 
 namespace tarnholt {
 namespace {
+
+std::string Little(uint32_t value, size_t bytes) {
+    std::string text;
+    for (size_t i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i) & 0xff);
+    return text;
+}
+
+struct WaveLayout {
+    int channels = 1;
+    int bits = 16;
+    uint32_t dataBytes = 0x4000;
+    /// Chunks that the reader should pass over, before the format and between it and the samples.
+    std::string before, between;
+    /// Bytes of the samples left out of the file.
+    uint32_t missing = 0;
+};
+
+std::string Wave(const WaveLayout& layout) {
+    const uint32_t rate = 8192, block = layout.channels * layout.bits / 8;
+    const std::string format = "fmt " + Little(16, 4) + Little(1, 2) + Little(layout.channels, 2) + Little(rate, 4) +
+                               Little(rate * block, 4) + Little(block, 2) + Little(layout.bits, 2);
+    const std::string body = "WAVE" + layout.before + format + layout.between + "data" + Little(layout.dataBytes, 4) +
+                             std::string(layout.dataBytes - layout.missing, '\0');
+    return "RIFF" + Little(body.size(), 4) + body;
+}
 
 float Tone(size_t frame) { return std::sin(static_cast<float>(frame) * 0.05f); }
 
@@ -79,6 +107,70 @@ TEST(AudioSource, AnswersAlikeWithAndWithoutASoundCard) {
         source.SetLoop(true);
         source.Play();
         EXPECT_TRUE(isPlayingAfter(100));
+    }
+}
+
+// The length is read from the header alone, and must be what the whole sound, as the sound library reads it, lasts.
+TEST(WaveFile, TheHeaderGivesTheLengthOfWhatTheSoundLibraryReads) {
+    const std::string odd = "LIST" + Little(3, 4) + "abc" + std::string(1, '\0');
+    const struct {
+        WaveLayout layout;
+        float seconds;
+    } cases[] = {{{}, 1},
+                 {{.channels = 2}, 0.5f},
+                 {{.dataBytes = 0x4001}, 1},
+                 {{.before = odd, .between = "fact" + Little(4, 4) + "1234"}, 1},
+                 {{.channels = 3}, -1},
+                 {{.bits = 8}, -1},
+                 {{.missing = 2}, -1},
+                 {{.dataBytes = 1}, -1}};
+    const TempFolder folder;
+    for (const auto& [layout, seconds] : cases) {
+        const auto path = folder.path / "sound.wav";
+        ASSERT_TRUE(WriteFile(path, Wave(layout)));
+        std::string problem;
+        const std::optional<WaveShape> shape = ReadWaveShape(path, problem);
+        const auto samples = LoadWave(path);
+        SCOPED_TRACE(seconds);
+        if (seconds < 0) {
+            EXPECT_FALSE(shape);
+            EXPECT_FALSE(problem.empty());
+            continue;
+        }
+        ASSERT_TRUE(shape && samples) << problem;
+        EXPECT_EQ(shape->LengthSeconds(), seconds);
+        EXPECT_EQ(shape->frames, samples->FrameCount());
+        EXPECT_EQ(shape->channels, samples->channels);
+        EXPECT_EQ(shape->rate, samples->rate);
+    }
+    std::string problem;
+    EXPECT_FALSE(ReadWaveShape(folder.path / "none.wav", problem));
+}
+
+// A sound too long to read within a frame is read meanwhile; playing it is timed from the moment it was asked for.
+TEST(AudioSource, ALongSoundPlaysForItsLengthWhileItIsStillBeingRead) {
+    const TempFolder folder;
+    ASSERT_TRUE(WriteFile(folder.path / "sounds/march.wav", Wave({.channels = 2, .dataBytes = 40 * 8192 * 2 * 2})));
+    const Assets assets(folder.path);
+    for (const std::string driver : {"no-such-card", "dummy"}) {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+        AudioDevice device(false);
+        AudioSource source;
+        source.SetClip(device.GetClip("march"));
+        ASSERT_TRUE(source.clip());
+        EXPECT_EQ(source.clip()->lengthSeconds, 40);
+        source.Play();
+        device.Update(0.1f);
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!device.IsSilent() && !source.clip()->samples && std::chrono::steady_clock::now() < end) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            device.Update(0);
+        }
+        EXPECT_EQ(device.IsSilent(), !source.clip()->samples);
+        device.Update(39.8f);
+        EXPECT_TRUE(source.isPlaying());
+        device.Update(0.2f);
+        EXPECT_FALSE(source.isPlaying());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/storage/json.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <cfloat>
@@ -20,6 +21,22 @@ TEST(Json, KeepsKeyOrderAndExactIntegersThroughARoundTrip) {
     built.Set("bad", "\xff");
     EXPECT_EQ(built.Dump(), "{\"z\":0.3,\"a\":[\"x\",2],\"bad\":\"\xEF\xBF\xBD\"}");
     EXPECT_EQ(Json::Parse(R"({"a":1,"b":2,"a":3})").Dump(), R"({"a":3,"b":2})");
+}
+
+// A key given twice keeps its first place and its last value, in a small object and in a large one alike.
+TEST(Json, AKeyGivenAgainReplacesItsValueInPlace) {
+    for (const int members : {3, 16, 17, 40}) {
+        std::string text = "{", expected = "{";
+        for (int member = 0; member < members; ++member) {
+            const std::string key = fmt::format("\"k{}\":", member);
+            text += key + std::to_string(member) + ",";
+            expected += key + std::to_string(member % 3 == 0 ? -member : member) + ",";
+        }
+        for (int member = 0; member < members; member += 3) text += fmt::format("\"k{}\":{},", member, -member);
+        text.back() = '}';
+        expected.back() = '}';
+        EXPECT_EQ(Json::Parse(text).Dump(), expected) << members;
+    }
 }
 
 TEST(Json, LenientReadsFallBackAndSaturate) {
