@@ -63,6 +63,13 @@ float PowerOfTwo(int octave) { return std::bit_cast<float>(static_cast<uint32_t>
 Painter::Painter(TextureCache& textures, DrawList& list, PixelSize size)
     : _textures(textures), _list(list), _size(size), _clip{{}, size} {}
 
+// Almost every quad goes on with the batch before it.
+DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
+    auto& batches = _list.batches;
+    if (!batches.empty() && batches.back().texture == texture && batches.back().clip == _clip) return batches.back();
+    return _NewBatch(texture);
+}
+
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, const Paint& paint) {
     if (paint.color.a <= 0 || !IsVisible(toScreen.Apply(sprite.Bounds()))) return;
     // Something stretched far along one axis, like a tracer, need not be rasterised that large along both.
@@ -131,13 +138,10 @@ float Painter::RasterScale(float pixelsPerUnit) const {
 
 void Painter::Finish() { _WriteQuadIndices(); }
 
-DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
-    auto& batches = _list.batches;
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != _clip) {
-        _WriteQuadIndices();
-        batches.push_back({texture, _clip, int(_list.vertices.size()), 0, int(_list.indices.size()), 0});
-    }
-    return batches.back();
+DrawList::Batch& Painter::_NewBatch(SDL_Texture* texture) {
+    _WriteQuadIndices();
+    return _list.batches.emplace_back(
+        DrawList::Batch{texture, _clip, int(_list.vertices.size()), 0, int(_list.indices.size()), 0});
 }
 
 // Two triangles a quad, from its first corner, in the order in which its corners were added. They are gathered a

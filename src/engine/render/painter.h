@@ -105,6 +105,7 @@ public:
 
 private:
     DrawList::Batch& _BatchFor(SDL_Texture* texture);
+    DrawList::Batch& _NewBatch(SDL_Texture* texture);
     void _WriteQuadIndices();
     Pixel _VertexColor(Color color, float glow) const;
 
