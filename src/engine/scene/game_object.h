@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/base/short_list.h"
 
 namespace tarnholt {
 
@@ -102,7 +103,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
     /// The children that hold a running renderer, themselves or below, in their order among the children. The world
     /// is drawn by walking these, so that idle objects, such as the free ones of a pool, are never looked at.
-    const std::vector<GameObject*>& DrawnChildren() const { return _drawnChildren; }
+    const ShortList<GameObject*>& DrawnChildren() const { return _drawnChildren; }
     /// Keeps the local position, and makes this the last child.
     void SetParent(GameObject& parent);
     int SiblingIndex() const;
@@ -177,7 +178,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    const std::vector<Renderer*>& Renderers() const { return _renderers; }
+    const ShortList<Renderer*>& Renderers() const { return _renderers; }
 
 private:
     friend class Component;
@@ -196,8 +197,8 @@ private:
     Vec2 _AnchorPoint() const;
 
     GameObject* _parent = nullptr;
-    std::vector<Renderer*> _renderers;
-    std::vector<GameObject*> _drawnChildren;
+    ShortList<Renderer*> _renderers;
+    ShortList<GameObject*> _drawnChildren;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
     /// Running renderers in this object and below it.
