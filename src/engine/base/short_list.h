@@ -7,10 +7,10 @@
 
 namespace tarnholt {
 
-/// A list of plain values, mostly pointers, that keeps up to two of them in its own place and more on the heap. It is
-/// no larger than a std::vector; but a list of one or two, such as most objects' renderers or drawn children, is read
+/// A list of plain values, mostly pointers, that keeps up to `IN_PLACE` of them in its own place and more on the heap.
+/// It is no larger than a std::vector; but a short list, such as most objects' renderers or drawn children, is read
 /// together with what holds it, with no other trip to memory, which matters in the walk of a big battle's tree.
-template <typename T>
+template <typename T, uint32_t IN_PLACE = 2>
 class ShortList {
     static_assert(std::is_trivially_copyable_v<T>);
 
@@ -51,8 +51,6 @@ public:
     void clear() { _size = 0; }
 
 private:
-    static constexpr uint32_t IN_PLACE = 2;
-
     bool _IsOnHeap() const { return _capacity > IN_PLACE; }
     void _Grow() {
         T* grown = new T[size_t{_capacity} * 2];

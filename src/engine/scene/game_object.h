@@ -32,17 +32,20 @@ struct Insets {
     static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
 };
 
+/// The bytes of a line of the processor's cache.
+constexpr size_t CACHE_LINE = 64;
+
 /// A node of the scene tree. It owns its children and its components, and has a place in its parent.
 ///
 /// The battlefield and the canvas use the same node, both with y up. An object of the world has no size; one under a
 /// canvas has a rectangle, and its position is measured from its anchor in the parent's rectangle to its own pivot.
-class GameObject : public Tracked {
+class alignas(CACHE_LINE) GameObject : public Tracked {
 public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
     // The fields that drawing reads for every object come first, with the few private ones that it reads after them,
-    // so that they share two cache lines. The name comes last.
+    // so that they fill its first two cache lines, where the object begins a line. The name comes last.
 
     /// In the world a lower z is nearer, and adds up down the tree. A canvas draws in tree order and ignores it.
     Vec3 position{};
@@ -178,7 +181,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    const ShortList<Renderer*>& Renderers() const { return _renderers; }
+    const ShortList<Renderer*, 1>& Renderers() const { return _renderers; }
 
 private:
     friend class Component;
@@ -197,7 +200,7 @@ private:
     Vec2 _AnchorPoint() const;
 
     GameObject* _parent = nullptr;
-    ShortList<Renderer*> _renderers;
+    ShortList<Renderer*, 1> _renderers;
     ShortList<GameObject*> _drawnChildren;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;

@@ -7,10 +7,14 @@
 namespace tarnholt {
 namespace {
 
-std::vector<int> Items(const ShortList<int>& list) { return {list.begin(), list.end()}; }
+template <uint32_t N>
+std::vector<int> Items(const ShortList<int, N>& list) {
+    return {list.begin(), list.end()};
+}
 
 // Each step is done to a std::vector too, which the list must match after it, in its own place and on the heap.
-TEST(ShortListTest, InsertsAndErasesAnywhereAsAVectorDoesInPlaceAndOnTheHeap) {
+template <uint32_t N>
+void MatchVector() {
     struct Step {
         bool insert;
         size_t index;
@@ -18,7 +22,7 @@ TEST(ShortListTest, InsertsAndErasesAnywhereAsAVectorDoesInPlaceAndOnTheHeap) {
     const std::vector<Step> steps{{true, 0},  {true, 0},  {true, 1},  {false, 2}, {false, 0}, {true, 1},
                                   {true, 2},  {true, 0},  {true, 2},  {true, 5},  {false, 3}, {false, 0},
                                   {false, 3}, {false, 1}, {false, 0}, {false, 0}, {true, 0}};
-    ShortList<int> list;
+    ShortList<int, N> list;
     std::vector<int> expected;
     int next = 1;
     for (const Step& step : steps) {
@@ -44,6 +48,11 @@ TEST(ShortListTest, InsertsAndErasesAnywhereAsAVectorDoesInPlaceAndOnTheHeap) {
     EXPECT_TRUE(list.empty());
     list.push_back(7);
     EXPECT_EQ(Items(list), std::vector<int>{7});
+}
+
+TEST(ShortListTest, InsertsAndErasesAnywhereAsAVectorDoesInPlaceAndOnTheHeap) {
+    MatchVector<1>();
+    MatchVector<2>();
 }
 
 }  // namespace
