@@ -1,6 +1,7 @@
 #include "engine/render/painter.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -37,6 +38,10 @@ void Append(std::vector<T>& list, const T (&items)[N]) {
     list.insert(list.end(), std::begin(items), std::end(items));
 }
 
+constexpr int QUAD_CORNERS = 4;
+constexpr int QUAD_INDICES = 6;
+constexpr int QUADS_AT_ONCE = 64;
+
 /// The bits of a float's mantissa, below its exponent.
 constexpr int MANTISSA_BITS = 23;
 
@@ -57,6 +62,13 @@ float PowerOfTwo(int octave) { return std::bit_cast<float>(static_cast<uint32_t>
 
 Painter::Painter(TextureCache& textures, DrawList& list, PixelSize size)
     : _textures(textures), _list(list), _size(size), _clip{{}, size} {}
+
+// Almost every quad goes on with the batch before it.
+DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
+    auto& batches = _list.batches;
+    if (!batches.empty() && batches.back().texture == texture && batches.back().clip == _clip) return batches.back();
+    return _NewBatch(texture);
+}
 
 void Painter::DrawSprite(const Sprite& sprite, const Affine& toScreen, const Paint& paint) {
     if (paint.color.a <= 0 || !IsVisible(toScreen.Apply(sprite.Bounds()))) return;
@@ -83,12 +95,11 @@ void Painter::DrawVisibleRegion(const TextureRegion& region, const Rect& rect, c
         {toScreen.Apply(Vec2{rect.min.x, rect.max.y}), color, {uv.min.x, uv.max.y}},
     };
     DrawList::Batch& batch = _BatchFor(region.texture);
-    const int first = batch.vertexCount;
-    const int indices[] = {first, first + 1, first + 2, first, first + 2, first + 3};
+    if (_quads == 0) _quadsFrom = batch.vertexCount;
+    ++_quads;
     Append(_list.vertices, corners);
-    Append(_list.indices, indices);
-    batch.vertexCount += 4;
-    batch.indexCount += 6;
+    batch.vertexCount += QUAD_CORNERS;
+    batch.indexCount += QUAD_INDICES;
 }
 
 void Painter::FillRect(const Rect& rect, const Affine& toScreen, Color color) {
@@ -98,6 +109,7 @@ void Painter::FillRect(const Rect& rect, const Affine& toScreen, Color color) {
 void Painter::DrawStrip(const TextureRegion& region, std::span<const PaintVertex> vertices, float glow) {
     if (_rehearsing || vertices.size() < 3 || _clip.IsEmpty()) return;
     DrawList::Batch& batch = _BatchFor(region.texture);
+    _WriteQuadIndices();
     for (size_t i = 0; i < vertices.size(); ++i) {
         const PaintVertex& vertex = vertices[i];
         _list.vertices.push_back({vertex.position, _VertexColor(vertex.color, glow), region.uv.At(vertex.share)});
@@ -124,20 +136,44 @@ float Painter::RasterScale(float pixelsPerUnit) const {
     return (mantissa > 1 / HALF_OCTAVE ? _density : _density / HALF_OCTAVE) * PowerOfTwo(octave);
 }
 
-DrawList::Batch& Painter::_BatchFor(SDL_Texture* texture) {
-    auto& batches = _list.batches;
-    if (batches.empty() || batches.back().texture != texture || batches.back().clip != _clip) {
-        batches.push_back({texture, _clip, int(_list.vertices.size()), 0, int(_list.indices.size()), 0});
+void Painter::Finish() { _WriteQuadIndices(); }
+
+DrawList::Batch& Painter::_NewBatch(SDL_Texture* texture) {
+    _WriteQuadIndices();
+    return _list.batches.emplace_back(
+        DrawList::Batch{texture, _clip, int(_list.vertices.size()), 0, int(_list.indices.size()), 0});
+}
+
+// Two triangles a quad, from its first corner, in the order in which its corners were added. They are gathered a
+// number of quads at a time, as adding them to the list costs much the same for a few as for many.
+void Painter::_WriteQuadIndices() {
+    std::array<int, QUAD_INDICES * QUADS_AT_ONCE> gathered;
+    for (int done = 0; done < _quads;) {
+        const int count = std::min(QUADS_AT_ONCE, _quads - done);
+        for (int quad = 0; quad < count; ++quad) {
+            const int first = _quadsFrom + QUAD_CORNERS * (done + quad);
+            int* index = &gathered[QUAD_INDICES * quad];
+            index[0] = first;
+            index[1] = first + 1;
+            index[2] = first + 2;
+            index[3] = first;
+            index[4] = first + 2;
+            index[5] = first + 3;
+        }
+        _list.indices.insert(_list.indices.end(), gathered.data(), gathered.data() + QUAD_INDICES * count);
+        done += count;
     }
-    return batches.back();
+    _quads = 0;
 }
 
 Pixel Painter::_VertexColor(Color color, float glow) const {
+    Channels channels{color.r, color.g, color.b, color.a};
     if (_textures.IsPremultiplied()) {
         const float alpha = Clamp01(color.a);
-        color = (color * alpha).WithAlpha(alpha * (1 - glow));
+        channels *= alpha;
+        channels[3] = alpha * (1 - glow);
     }
-    return ToPixel(Channels{color.r, color.g, color.b, color.a});
+    return ToPixel(channels);
 }
 
 }  // namespace tarnholt

@@ -88,6 +88,8 @@ public:
     const Rect& Clip() const { return _clip; }
     void SetClip(const Rect& pixels) { _clip = pixels; }
     void SetBackground(Color color) { _list.background = color; }
+    /// Completes the list: a run of quads in one batch is given its indices when it ends.
+    void Finish();
 
     /// Pixels to a unit of art drawn at its natural size. Art is rasterised at exactly this scale and at half octaves
     /// from it, so what is at rest is sharp and what is being scaled needs only a few pictures.
@@ -103,6 +105,8 @@ public:
 
 private:
     DrawList::Batch& _BatchFor(SDL_Texture* texture);
+    DrawList::Batch& _NewBatch(SDL_Texture* texture);
+    void _WriteQuadIndices();
     Pixel _VertexColor(Color color, float glow) const;
 
     TextureCache& _textures;
@@ -111,6 +115,9 @@ private:
     Rect _clip;
     float _density = 1;
     bool _rehearsing = false;
+    /// The quads drawn since the last indices were written, all in the last batch, from its vertex `_quadsFrom` on.
+    int _quadsFrom = 0;
+    int _quads = 0;
 };
 
 }  // namespace tarnholt

@@ -28,7 +28,6 @@ constexpr size_t BYTE_VALUES = 256;
 
 template <typename T>
 void Prefetch(const T* object, size_t bytes = sizeof(T)) {
-    constexpr size_t CACHE_LINE = 64;
     for (size_t offset = 0; offset < bytes; offset += CACHE_LINE) {
         __builtin_prefetch(reinterpret_cast<const char*>(object) + offset);
     }

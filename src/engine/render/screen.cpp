@@ -133,6 +133,7 @@ const DrawList& Screen::Record(PixelSize size, const std::function<void(Painter&
     _list->batches.clear();
     Painter painter(*_textures, *_list, size);
     paint(painter);
+    painter.Finish();
     _textures->FinishFrame();
     return *_list;
 }

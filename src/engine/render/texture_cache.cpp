@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <stdexcept>
 #include <utility>
@@ -110,6 +111,7 @@ TextureCache::~TextureCache() = default;
 void TextureCache::BeginFrame(bool patient, RasterWorker::Clock::time_point start) {
     _patient = patient;
     _frameStart = start;
+    _found.fill({});
     _Trim();
 }
 
@@ -140,9 +142,12 @@ void TextureCache::FinishFrame() {
 }
 
 TextureRegion TextureCache::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+    Found& found = _found[_FoundSlot(sprite, pixelsPerUnit, grey)];
+    if (found.sprite == &sprite && found.pixelsPerUnit == pixelsPerUnit && found.grey == grey) return found.region;
     const float scale = _FittedScale(sprite, pixelsPerUnit);
     if (Raster* known = _Find(sprite, scale, grey)) {
         if (known->order && _patient) _Complete(sprite._index, *known, sprite.Name());
+        found = {&sprite, pixelsPerUnit, grey, known->region};
         return known->region;
     }
     if (!sprite.IsVector()) return _rasters[sprite._index].emplace_back(_RasteriseBitmap(sprite, scale, grey)).region;
@@ -189,6 +194,7 @@ size_t TextureCache::Bytes() const {
 }
 
 void TextureCache::Clear() {
+    _found.fill({});
     _rasters.clear();
     _pending.clear();
     _glyphs.clear();
@@ -204,6 +210,14 @@ void TextureCache::_Trim() {
         std::erase_if(
             rasters, [&](const Raster& raster) { return raster.ownTexture && _frame - raster.lastUsed > IDLE_FRAMES; });
     }
+}
+
+size_t TextureCache::_FoundSlot(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+    constexpr uint64_t MIXER = 0x9e3779b97f4a7c15;
+    constexpr int SLOT_BITS = std::countr_zero(FOUND_SLOTS);
+    const uint64_t scale = std::bit_cast<uint32_t>(pixelsPerUnit);
+    const uint64_t key = reinterpret_cast<uintptr_t>(&sprite) ^ scale << 32 ^ uint64_t(grey);
+    return key * MIXER >> (64 - SLOT_BITS);
 }
 
 float TextureCache::_FittedScale(const Sprite& sprite, float pixelsPerUnit) const {

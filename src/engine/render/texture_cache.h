@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -84,7 +85,17 @@ private:
         PixelSize corner;
         TextureRegion region;
     };
+    /// A picture found in this frame, under what it was asked for by.
+    struct Found {
+        const Sprite* sprite = nullptr;
+        float pixelsPerUnit = 0;
+        bool grey = false;
+        TextureRegion region;
+    };
+    /// A battle asks for a few hundred pictures tens of thousands of times a frame.
+    static constexpr size_t FOUND_SLOTS = 512;
 
+    static size_t _FoundSlot(const Sprite& sprite, float pixelsPerUnit, bool grey);
     void _Trim();
     bool _IsLate() const;
     float _FittedScale(const Sprite& sprite, float pixelsPerUnit) const;
@@ -119,6 +130,8 @@ private:
     std::vector<Prepared> _prepared;
     std::unordered_map<uint64_t, Glyph> _glyphs;
     TextureRegion _solid;
+    /// Forgotten between frames, when regions may change.
+    std::array<Found, FOUND_SLOTS> _found{};
 };
 
 }  // namespace tarnholt

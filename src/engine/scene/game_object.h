@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/base/short_list.h"
 
 namespace tarnholt {
 
@@ -31,17 +32,20 @@ struct Insets {
     static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
 };
 
+/// The bytes of a line of the processor's cache.
+constexpr size_t CACHE_LINE = 64;
+
 /// A node of the scene tree. It owns its children and its components, and has a place in its parent.
 ///
 /// The battlefield and the canvas use the same node, both with y up. An object of the world has no size; one under a
 /// canvas has a rectangle, and its position is measured from its anchor in the parent's rectangle to its own pivot.
-class GameObject : public Tracked {
+class alignas(CACHE_LINE) GameObject : public Tracked {
 public:
     explicit GameObject(std::string name);
     ~GameObject() override;
 
     // The fields that drawing reads for every object come first, with the few private ones that it reads after them,
-    // so that they share two cache lines. The name comes last.
+    // so that they fill its first two cache lines, where the object begins a line. The name comes last.
 
     /// In the world a lower z is nearer, and adds up down the tree. A canvas draws in tree order and ignores it.
     Vec3 position{};
@@ -102,7 +106,7 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& Children() const { return _children; }
     /// The children that hold a running renderer, themselves or below, in their order among the children. The world
     /// is drawn by walking these, so that idle objects, such as the free ones of a pool, are never looked at.
-    const std::vector<GameObject*>& DrawnChildren() const { return _drawnChildren; }
+    const ShortList<GameObject*>& DrawnChildren() const { return _drawnChildren; }
     /// Keeps the local position, and makes this the last child.
     void SetParent(GameObject& parent);
     int SiblingIndex() const;
@@ -177,7 +181,7 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
-    const std::vector<Renderer*>& Renderers() const { return _renderers; }
+    const ShortList<Renderer*, 1>& Renderers() const { return _renderers; }
 
 private:
     friend class Component;
@@ -196,8 +200,8 @@ private:
     Vec2 _AnchorPoint() const;
 
     GameObject* _parent = nullptr;
-    std::vector<Renderer*> _renderers;
-    std::vector<GameObject*> _drawnChildren;
+    ShortList<Renderer*, 1> _renderers;
+    ShortList<GameObject*> _drawnChildren;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
     /// Running renderers in this object and below it.

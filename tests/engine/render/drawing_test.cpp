@@ -166,6 +166,32 @@ TEST_F(DrawingTest, ACanvasClipsAndFillsOverTheWorld) {
     EXPECT_EQ(picture.At(630, 330), RED);
 }
 
+TEST_F(DrawingTest, QuadsAndStripsKeepTheirTrianglesInTheOrderDrawnWithinAndAcrossBatches) {
+    constexpr int LONG_RUN = 150;
+    const Rect square{{}, {10, 10}};
+    const std::vector<PaintVertex> strip(5, PaintVertex{{20, 20}, {}, WHITE});
+    const DrawList& list = Screen::instance->Record({400, 300}, [&](Painter& painter) {
+        painter.FillRect(square, {}, WHITE);
+        painter.DrawStrip(painter.Solid(), strip);
+        painter.FillRect(square, {}, WHITE);
+        painter.SetClip({{}, {200, 300}});
+        for (int quad = 0; quad < LONG_RUN; ++quad) painter.FillRect(square, {}, WHITE);
+    });
+
+    ASSERT_EQ(list.batches.size(), 2u);
+    const std::vector<int> first(list.indices.begin(), list.indices.begin() + list.batches[1].firstIndex);
+    EXPECT_EQ(first, (std::vector<int>{0, 1, 2, 0, 2, 3, 4, 5, 6, 5, 6, 7, 6, 7, 8, 9, 10, 11, 9, 11, 12}));
+    EXPECT_EQ(list.batches[0].indexCount, 21);
+    EXPECT_EQ(list.batches[1].indexCount, 6 * LONG_RUN);
+    ASSERT_EQ(list.indices.size(), size_t{21 + 6 * LONG_RUN});
+    for (int quad = 0; quad < LONG_RUN; ++quad) {
+        const int* indices = &list.indices[21 + 6 * quad];
+        const int corner = 4 * quad;
+        EXPECT_EQ(std::vector<int>(indices, indices + 6),
+                  (std::vector<int>{corner, corner + 1, corner + 2, corner, corner + 2, corner + 3}));
+    }
+}
+
 TEST_F(DrawingTest, ARenderedPictureKeepsItsTransparencyThroughPng) {
     camera.targetSize = {72, 72};
     camera.background = BLACK.WithAlpha(0);
