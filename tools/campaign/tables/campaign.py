@@ -1,5 +1,7 @@
 """The campaign: six locations, a few curves, a rhythm that repeats every ten missions, and the set pieces."""
 
+import dataclasses
+
 from ids import *
 from model import Curve, Location, Plan, cash
 
@@ -24,9 +26,9 @@ REPLAY_COIN_SHARE = 0.4
 REPLAY_XP_SHARE = 0.1
 
 # The worth of all garrisons together, in the points of GARRISON_UNITS.
-GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 115, 150: 190, 200: 270, 250: 330, 320: 420})
+GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 135, 150: 190, 200: 270, 250: 330, 320: 420})
 # How much of that may be units that attack: they all come in the first minute, before the player has an army.
-OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 150: 130, 200: 160, 250: 260, 320: 340})
+OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 100: 115, 150: 130, 200: 160, 250: 260, 320: 340})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
 # Seconds until the enemy floods the field with landships (see ROSTER), which no battle survives for long.
 TIME_LIMIT = Curve({3: 240, 20: 300, 40: 360, 80: 420, 320: 480})
@@ -95,6 +97,11 @@ def _ambush(theme, garrison=1.7):
     return Plan(theme, "HARD", garrison=garrison, pay=1.5, bonus={CASH: 5}, gifts={BOOSTER_CRATE: 1})
 
 
+def _themed(mission, theme):
+    """The rhythm's own plan for the mission, with the theme given."""
+    return dataclasses.replace(RHYTHM[(mission - 1) % len(RHYTHM)], theme=theme)
+
+
 # These take the place of the rhythm. The stormtroopers' ambushes rush the player's first trench in the first minute,
 # before he has an army: a good player loses one now and then, in every location.
 SET_PIECES = {
@@ -110,17 +117,23 @@ SET_PIECES = {
     35: _ambush("storm", garrison=1.5),
     50: _finale("nests"),
     70: _finale("siege"),
-    85: _ambush("storm", garrison=2.0),
+    80: _themed(80, "storm"),
+    85: _ambush("storm", garrison=2.6),
+    95: _ambush("bombers", garrison=2.4),
     100: _finale("fire"),
     # Also the field of versus battles, where a second commander joins in.
     101: Plan("line", "EASY", garrison=0.3, time=0),
+    115: _ambush("storm", garrison=1.8),
     125: _ambush("armour"),
+    145: _ambush("storm", garrison=1.6),
     150: _finale("marksmen"),
     175: _ambush("storm", garrison=1.3),
     200: _finale("siege"),
     222: _ambush("storm", garrison=2.0),
     250: _finale("armour"),
+    265: _ambush("storm", garrison=1.6),
     273: _ambush("storm", garrison=1.7),
+    285: _ambush("storm", garrison=1.7),
     310: _ambush("storm", garrison=1.7),
     # A short field without fixed defences: one great charge.
     296: Plan("storm", "HARD", garrison=0.5, pay=2, gifts={BOOSTER_CRATE: 1}),
