@@ -13,6 +13,7 @@
 #include "engine/animation/rig.h"
 #include "engine/animation/rig_library.h"
 #include "engine/audio/audio_device.h"
+#include "engine/audio/wave_file.h"
 #include "engine/engine.h"
 #include "engine/platform/assets.h"
 #include "engine/render/bitmap.h"
@@ -45,8 +46,11 @@ void LoadEveryLook(const Rig& rig) {
 void CheckSounds(Problems& problems) {
     const std::vector<std::string> files = Assets::instance->List("sounds", ".wav");
     for (const std::string& name : files) {
-        if (!AudioDevice::instance->GetClip(name))
+        // Without a sound card the game reads only a sound's header, so its samples are decoded here.
+        const bool decodes = LoadWave(Assets::instance->Path(fmt::format("sounds/{}.wav", name))) != nullptr;
+        if (!AudioDevice::instance->GetClip(name) || !decodes) {
             problems.push_back(fmt::format("sound {}: it cannot be played", name));
+        }
     }
     for (const std::string_view name : SoundController::FIXED_CLIPS) {
         if (std::ranges::find(files, name) == files.end())
