@@ -91,13 +91,13 @@ struct Rules {
             const auto* unit = items.GetSceneItemById(id);
             return unit && unit->isVehicle && unit->probablility * 100 >= 1 && unit->npcUnlockRank <= 1;
         });
-        for (int number = 1; number <= MISSION_COUNT && !floods; ++number) {
+        bool timesOut = false;
+        for (int number = 1; number <= MISSION_COUNT; ++number) {
             const auto* record = items.GetMissionItem(number);
-            if (!record || record->timeout < 0) continue;
-            Require(false, record->itemId,
-                    "C.tout: no vehicle floods at rank 1 when the time is up, so the battle could stand still");
-            break;
+            timesOut |= record && record->timeout >= 0;
         }
+        Require(floods || !timesOut, Data::CatalogIDs::ENEMY_UNITS,
+                "C.il: no vehicle floods at rank 1 when a mission's time is up, so its battle could stand still");
         const auto* firstRank = items.GetPlayerLevelItem(1);
         Require(firstRank && firstRank->requiredXP == 0, firstRank ? firstRank->itemId : 0,
                 "C.rxp: rank 1 needs no xp");
