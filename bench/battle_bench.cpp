@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "endless_battle.h"
 #include "engine/render/painter.h"
@@ -44,13 +45,26 @@ void BattleStep(benchmark::State& state) {
     state.counters["x_real_time"] = {Engine::FRAME_TIME, benchmark::Counter::kIsIterationInvariantRate};
 }
 
+/// With the shares of the step and of the draw list, in microseconds a frame.
 void BattleFrame(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
     EndlessBattle battle(UnitsOf(state));
     LoadArt(battle);
+    Clock::duration stepping{}, listing{};
     Measure(state, battle, [&] {
+        const auto start = Clock::now();
         battle.Step();
+        const auto stepped = Clock::now();
         benchmark::DoNotOptimize(battle.GetEngine().BuildDrawList().vertices.data());
+        stepping += stepped - start;
+        listing += Clock::now() - stepped;
     });
+    const auto perFrame = [&](Clock::duration total) {
+        return benchmark::Counter(std::chrono::duration<double, std::micro>(total).count(),
+                                  benchmark::Counter::kAvgIterations);
+    };
+    state.counters["step_us"] = perFrame(stepping);
+    state.counters["list_us"] = perFrame(listing);
 }
 
 void DrawnFrame(benchmark::State& state) {

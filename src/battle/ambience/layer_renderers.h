@@ -15,6 +15,7 @@ public:
     explicit TileRenderer(const Sprite& tile) : _tile(tile) {}
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 private:
     const Sprite& _tile;
@@ -27,6 +28,7 @@ public:
     explicit ScatterRenderer(const Json& layer);
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 private:
     std::vector<const Sprite*> _sprites;

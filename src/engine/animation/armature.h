@@ -59,6 +59,8 @@ public:
     Rect LocalBounds(std::string_view clipName = {});
 
     void Draw(Painter& painter, const DrawState& state) override;
+    /// Once it has found its look.
+    bool DrawsOnAnyThread() const override { return _look != nullptr; }
 
 private:
     struct Playback {

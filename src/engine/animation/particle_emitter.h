@@ -41,6 +41,7 @@ public:
     void SetStartLifetime(float seconds);
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 private:
     struct StartValues {

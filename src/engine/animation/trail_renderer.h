@@ -28,6 +28,7 @@ public:
     explicit TrailRenderer(TrailStyle style) : _style(std::move(style)) {}
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 private:
     struct Point {

@@ -55,6 +55,8 @@ struct Fonts::Face {
     Font measuring;
     Font drawing;
     std::unordered_map<char32_t, float> advances;
+    /// By the pair of letters, the left one in the high half.
+    std::unordered_map<uint64_t, float> kernings;
 };
 
 Fonts::Fonts() {
@@ -78,9 +80,15 @@ float Fonts::Advance(Typeface typeface, char32_t code) {
     return entry->second;
 }
 
+// Looked up for every pair of letters that a text lays out, such as each number that rises over a battle.
 float Fonts::Kerning(Typeface typeface, char32_t left, char32_t right) {
-    return static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_Open(typeface).measuring.get(), left, right)) /
-           MEASURING_SIZE;
+    Face& face = _Open(typeface);
+    const auto [entry, isNew] = face.kernings.try_emplace(uint64_t{left} << 32 | right);
+    if (isNew) {
+        entry->second =
+            static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face.measuring.get(), left, right)) / MEASURING_SIZE;
+    }
+    return entry->second;
 }
 
 GlyphPicture Fonts::Rasterise(Typeface typeface, char32_t code, int pixelSize, int outline) {

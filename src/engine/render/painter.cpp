@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/base/worker_pool.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture_cache.h"
 
@@ -34,7 +35,7 @@ Pixel ToPixel(Channels channels) {
 
 /// Growing the list by resizing it would clear the new places before they are written.
 template <typename T, size_t N>
-void Append(std::vector<T>& list, const T (&items)[N]) {
+void Extend(std::vector<T>& list, const T (&items)[N]) {
     list.insert(list.end(), std::begin(items), std::end(items));
 }
 
@@ -97,7 +98,7 @@ void Painter::DrawVisibleRegion(const TextureRegion& region, const Rect& rect, c
     DrawList::Batch& batch = _BatchFor(region.texture);
     if (_quads == 0) _quadsFrom = batch.vertexCount;
     ++_quads;
-    Append(_list.vertices, corners);
+    Extend(_list.vertices, corners);
     batch.vertexCount += QUAD_CORNERS;
     batch.indexCount += QUAD_INDICES;
 }
@@ -121,12 +122,93 @@ void Painter::DrawStrip(const TextureRegion& region, std::span<const PaintVertex
 }
 
 TextureRegion Painter::Resolve(const Sprite& sprite, float pixelsPerUnit, bool grey) {
-    if (!_rehearsing) return _textures.GetSprite(sprite, RasterScale(pixelsPerUnit), grey);
-    _textures.Prepare(sprite, RasterScale(pixelsPerUnit));
+    const float scale = RasterScale(pixelsPerUnit);
+    if (_found) return _Found(_textures.FindSprite(sprite, scale, grey, *_found));
+    if (!_rehearsing) return _textures.GetSprite(sprite, scale, grey);
+    _textures.Prepare(sprite, scale);
     return {};
 }
 
-TextureRegion Painter::Solid() { return _textures.GetSolid(); }
+TextureRegion Painter::Solid() { return _found ? _Found(_textures.FindSolid()) : _textures.GetSolid(); }
+
+const GlyphRegion& Painter::Glyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
+    if (!_found) return _textures.GetGlyph(typeface, code, pixelSize, outline);
+    static const GlyphRegion none;
+    const GlyphRegion* glyph = _textures.FindGlyph(typeface, code, pixelSize, outline);
+    _missed |= !glyph;
+    return glyph ? *glyph : none;
+}
+
+template <typename T>
+T Painter::_Found(const std::optional<T>& found) {
+    _missed |= !found;
+    return found.value_or(T{});
+}
+
+// A part is never a rehearsal: a rehearsal asks for pictures, which only the frame's own thread may do.
+Painter Painter::Part(DrawList& list, FoundPictures& found) const {
+    Painter part(_textures, list, _size);
+    part._clip = _clip;
+    part._density = _density;
+    part._found = &found;
+    return part;
+}
+
+// Each part's first batch goes on with the batch before it where it can, as it would have had it been drawn here. The
+// batches are laid out first, and then each part is copied into its place, on the pool's threads where there are any.
+void Painter::Append(std::span<const DrawList* const> parts, WorkerPool* pool) {
+    _WriteQuadIndices();
+    struct Place {
+        size_t firstVertex;
+        size_t firstIndex;
+        /// Added to the indices of a first batch that goes on with the one before it, which count from its start.
+        int continued;
+    };
+    std::vector<Place> places;
+    places.reserve(parts.size());
+    auto& batches = _list.batches;
+    size_t vertices = _list.vertices.size();
+    size_t indices = _list.indices.size();
+    for (const DrawList* part : parts) {
+        Place& place = places.emplace_back(Place{vertices, indices, -1});
+        auto batch = part->batches.begin();
+        if (batch != part->batches.end() && !batches.empty() && batches.back().texture == batch->texture &&
+            batches.back().clip == batch->clip) {
+            place.continued = batches.back().vertexCount;
+            batches.back().vertexCount += batch->vertexCount;
+            batches.back().indexCount += batch->indexCount;
+            ++batch;
+        }
+        for (; batch != part->batches.end(); ++batch) {
+            DrawList::Batch& added = batches.emplace_back(*batch);
+            added.firstVertex += static_cast<int>(vertices);
+            added.firstIndex += static_cast<int>(indices);
+        }
+        vertices += part->vertices.size();
+        indices += part->indices.size();
+    }
+    _list.vertices.resize(vertices);
+    _list.indices.resize(indices);
+
+    const auto copy = [&](size_t number, size_t) {
+        const DrawList& part = *parts[number];
+        const Place& place = places[number];
+        std::ranges::copy(part.vertices, _list.vertices.begin() + static_cast<ptrdiff_t>(place.firstVertex));
+        auto index = part.indices.begin();
+        auto into = _list.indices.begin() + static_cast<ptrdiff_t>(place.firstIndex);
+        if (place.continued >= 0) {
+            for (const auto end = index + part.batches.front().indexCount; index != end; ++index, ++into) {
+                *into = *index + place.continued;
+            }
+        }
+        std::copy(index, part.indices.end(), into);
+    };
+    if (pool) {
+        pool->ForEach(parts.size(), copy);
+    } else {
+        for (size_t number = 0; number < parts.size(); ++number) copy(number, 0);
+    }
+}
 
 float Painter::RasterScale(float pixelsPerUnit) const {
     const float needed = pixelsPerUnit / (_density * MOST_MAGNIFIED);

@@ -1,19 +1,23 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/text_layout.h"
 
 struct SDL_Texture;
 
 namespace tarnholt {
 
+class FoundPictures;
 class Sprite;
 class TextureCache;
+class WorkerPool;
 
 /// Where a picture lies in video memory. It holds for the frame being drawn.
 struct TextureRegion {
@@ -22,6 +26,13 @@ struct TextureRegion {
 
     /// A part of it, in shares of its size from the top left.
     TextureRegion Part(const Rect& shares) const { return {texture, {uv.At(shares.min), uv.At(shares.max)}}; }
+};
+
+/// A letter in video memory.
+struct GlyphRegion {
+    TextureRegion region;
+    /// In pixels from the pen, y down; empty for a blank.
+    Rect box;
 };
 
 /// How a picture is coloured.
@@ -82,6 +93,16 @@ public:
     TextureRegion Resolve(const Sprite& sprite, float pixelsPerUnit, bool grey = false);
     /// A plain white region, for shapes without a picture.
     TextureRegion Solid();
+    /// A letter rasterised at that size, with an outline that many pixels wide, or 0 for the letter itself.
+    const GlyphRegion& Glyph(Typeface typeface, char32_t code, int pixelSize, int outline);
+
+    /// A painter for a part of the frame, drawn on another thread into a list of its own, with this one's clip,
+    /// density and size. It uses only pictures already at hand, looked for in `found` first: when one is not, the part
+    /// has `Missed` it, and must be drawn again by this painter, on its own thread.
+    Painter Part(DrawList& list, FoundPictures& found) const;
+    bool Missed() const { return _missed; }
+    /// Adds the lists of finished parts, as though what they hold had been drawn by this painter, in their order.
+    void Append(std::span<const DrawList* const> parts, WorkerPool* pool = nullptr);
 
     bool IsVisible(const Rect& pixels) const { return pixels.Overlaps(_clip); }
     PixelSize Size() const { return _size; }
@@ -108,6 +129,9 @@ private:
     DrawList::Batch& _NewBatch(SDL_Texture* texture);
     void _WriteQuadIndices();
     Pixel _VertexColor(Color color, float glow) const;
+    /// What a part found, or nothing once it has missed something.
+    template <typename T>
+    T _Found(const std::optional<T>& found);
 
     TextureCache& _textures;
     DrawList& _list;
@@ -118,6 +142,9 @@ private:
     /// The quads drawn since the last indices were written, all in the last batch, from its vertex `_quadsFrom` on.
     int _quadsFrom = 0;
     int _quads = 0;
+    /// A part's own pictures, and whether it has missed one.
+    FoundPictures* _found = nullptr;
+    bool _missed = false;
 };
 
 }  // namespace tarnholt

@@ -29,6 +29,9 @@ public:
     float reach = std::numeric_limits<float>::infinity();
 
     virtual void Draw(Painter& painter, const DrawState& state) = 0;
+    /// Whether Draw may run on another thread while other renderers draw: it changes nothing but what is its own, and
+    /// reaches pictures and letters only through the painter. A big battle's world is drawn so, in parts at once.
+    virtual bool DrawsOnAnyThread() const { return false; }
 };
 
 }  // namespace tarnholt

@@ -26,6 +26,7 @@ public:
     float glow = 0;
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 };
 
 }  // namespace tarnholt

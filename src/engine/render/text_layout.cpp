@@ -79,7 +79,7 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen,
         for (const Line& line : _lines) {
             const float left = bounds.min.x + (_extent.x - line.width * _fontSize) * _style.alignment.x;
             for (const Glyph& glyph : line.glyphs) {
-                const auto& picture = painter.Textures().GetGlyph(_style.face, glyph.code, pixelSize, outline);
+                const auto& picture = painter.Glyph(_style.face, glyph.code, pixelSize, outline);
                 if (picture.box.IsEmpty()) continue;
                 const Vec2 pen = toScreen.Apply(Vec2{left + glyph.x * _fontSize, baseline});
                 glyphToScreen.origin = crisp ? Vec2{std::round(pen.x), std::round(pen.y)} : pen;

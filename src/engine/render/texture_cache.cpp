@@ -4,6 +4,7 @@
 #include <stb_rect_pack.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <chrono>
 #include <stdexcept>
@@ -15,6 +16,10 @@
 
 namespace tarnholt {
 namespace {
+
+uint64_t GlyphKey(Typeface typeface, char32_t code, int pixelSize, int outline) {
+    return uint64_t(typeface) << 60 | uint64_t(outline) << 48 | uint64_t(pixelSize) << 32 | code;
+}
 
 constexpr int PAGE_SIDE = 4096;
 /// A page is half as high as it is wide: that holds the art of a crowded battle and of the menus, which would leave
@@ -111,7 +116,7 @@ TextureCache::~TextureCache() = default;
 void TextureCache::BeginFrame(bool patient, RasterWorker::Clock::time_point start) {
     _patient = patient;
     _frameStart = start;
-    _found.fill({});
+    _found.Forget();
     _Trim();
 }
 
@@ -142,12 +147,11 @@ void TextureCache::FinishFrame() {
 }
 
 TextureRegion TextureCache::GetSprite(const Sprite& sprite, float pixelsPerUnit, bool grey) {
-    Found& found = _found[_FoundSlot(sprite, pixelsPerUnit, grey)];
-    if (found.sprite == &sprite && found.pixelsPerUnit == pixelsPerUnit && found.grey == grey) return found.region;
+    if (const TextureRegion* found = _found.Find(sprite, pixelsPerUnit, grey)) return *found;
     const float scale = _FittedScale(sprite, pixelsPerUnit);
     if (Raster* known = _Find(sprite, scale, grey)) {
         if (known->order && _patient) _Complete(sprite._index, *known, sprite.Name());
-        found = {&sprite, pixelsPerUnit, grey, known->region};
+        _found.Keep(sprite, pixelsPerUnit, grey, known->region);
         return known->region;
     }
     if (!sprite.IsVector()) return _rasters[sprite._index].emplace_back(_RasteriseBitmap(sprite, scale, grey)).region;
@@ -164,10 +168,29 @@ void TextureCache::Prepare(const Sprite& sprite, float pixelsPerUnit) {
     _prepared.push_back({&sprite, scale, false, _Order(sprite, scale, false, false), _frame});
 }
 
-const TextureCache::Glyph& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
-    const uint64_t key = uint64_t(typeface) << 60 | uint64_t(outline) << 48 | uint64_t(pixelSize) << 32 | code;
+std::optional<TextureRegion> TextureCache::FindSprite(const Sprite& sprite, float pixelsPerUnit, bool grey,
+                                                      FoundPictures& found) {
+    if (const TextureRegion* region = found.Find(sprite, pixelsPerUnit, grey)) return *region;
+    // What the frame's own thread would do more with than look it up is left to that thread.
+    const Raster* known = _FindKnown(sprite, _FittedScale(sprite, pixelsPerUnit), grey);
+    if (!known || (known->order && _patient)) return std::nullopt;
+    found.Keep(sprite, pixelsPerUnit, grey, known->region);
+    return known->region;
+}
+
+const GlyphRegion* TextureCache::FindGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) const {
+    const auto glyph = _glyphs.find(GlyphKey(typeface, code, pixelSize, outline));
+    return glyph == _glyphs.end() ? nullptr : &glyph->second;
+}
+
+std::optional<TextureRegion> TextureCache::FindSolid() const {
+    return _solid.texture ? std::optional(_solid) : std::nullopt;
+}
+
+const GlyphRegion& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
+    const uint64_t key = GlyphKey(typeface, code, pixelSize, outline);
     // Text too is left for a later frame once this one's time is up.
-    static const Glyph none;
+    static const GlyphRegion none;
     if (_IsLate() && !_glyphs.contains(key)) return none;
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
@@ -194,7 +217,7 @@ size_t TextureCache::Bytes() const {
 }
 
 void TextureCache::Clear() {
-    _found.fill({});
+    _found.Forget();
     _rasters.clear();
     _pending.clear();
     _glyphs.clear();
@@ -212,12 +235,28 @@ void TextureCache::_Trim() {
     }
 }
 
-size_t TextureCache::_FoundSlot(const Sprite& sprite, float pixelsPerUnit, bool grey) {
+size_t FoundPictures::_Slot(const Sprite& sprite, float pixelsPerUnit, bool grey) {
     constexpr uint64_t MIXER = 0x9e3779b97f4a7c15;
-    constexpr int SLOT_BITS = std::countr_zero(FOUND_SLOTS);
+    constexpr int SLOT_BITS = std::countr_zero(SLOTS);
     const uint64_t scale = std::bit_cast<uint32_t>(pixelsPerUnit);
     const uint64_t key = reinterpret_cast<uintptr_t>(&sprite) ^ scale << 32 ^ uint64_t(grey);
     return key * MIXER >> (64 - SLOT_BITS);
+}
+
+const TextureRegion* FoundPictures::Find(const Sprite& sprite, float pixelsPerUnit, bool grey) const {
+    const Found& found = _found[_Slot(sprite, pixelsPerUnit, grey)];
+    const bool same = found.sprite == &sprite && found.pixelsPerUnit == pixelsPerUnit && found.grey == grey;
+    return same && found.generation == _generation ? &found.region : nullptr;
+}
+
+void FoundPictures::Keep(const Sprite& sprite, float pixelsPerUnit, bool grey, const TextureRegion& region) {
+    _found[_Slot(sprite, pixelsPerUnit, grey)] = {&sprite, pixelsPerUnit, grey, _generation, region};
+}
+
+void FoundPictures::Forget() {
+    if (++_generation != 0) return;
+    _found.fill({});
+    _generation = 1;
 }
 
 float TextureCache::_FittedScale(const Sprite& sprite, float pixelsPerUnit) const {
@@ -240,9 +279,15 @@ bool TextureCache::_IsShared(const Sprite& sprite, PixelSize size) const {
 // Finding a raster counts as a use of it.
 TextureCache::Raster* TextureCache::_Find(const Sprite& sprite, float scale, bool grey) {
     if (_rasters.size() <= sprite._index) _rasters.resize(sprite._index + 1);
+    return _FindKnown(sprite, scale, grey);
+}
+
+TextureCache::Raster* TextureCache::_FindKnown(const Sprite& sprite, float scale, bool grey) {
+    if (_rasters.size() <= sprite._index) return nullptr;
     for (Raster& raster : _rasters[sprite._index]) {
         if (raster.scale != scale || raster.grey != grey) continue;
-        raster.lastUsed = _frame;
+        // The threads that draw parts of a frame may all mark it at once, and all with the same frame.
+        std::atomic_ref(raster.lastUsed).store(_frame, std::memory_order_relaxed);
         return &raster;
     }
     return nullptr;

@@ -3,6 +3,7 @@
 #include <array>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -15,6 +16,32 @@ struct SDL_Renderer;
 
 namespace tarnholt {
 
+/// Pictures looked up in the frame being drawn, by what they were asked for by: a battle asks for a few hundred
+/// pictures tens of thousands of times a frame.
+class FoundPictures {
+public:
+    const TextureRegion* Find(const Sprite& sprite, float pixelsPerUnit, bool grey) const;
+    void Keep(const Sprite& sprite, float pixelsPerUnit, bool grey, const TextureRegion& region);
+    /// Regions can change between frames.
+    void Forget();
+
+private:
+    struct Found {
+        const Sprite* sprite = nullptr;
+        float pixelsPerUnit = 0;
+        bool grey = false;
+        uint32_t generation = 0;
+        TextureRegion region;
+    };
+    static constexpr size_t SLOTS = 512;
+
+    static size_t _Slot(const Sprite& sprite, float pixelsPerUnit, bool grey);
+
+    std::array<Found, SLOTS> _found{};
+    /// What was kept before the last time that all was forgotten is of an older generation.
+    uint32_t _generation = 1;
+};
+
 /// Keeps sprites and glyphs in video memory, rasterising each the first time that it is drawn at a size. They share
 /// atlas pages, so that a battle is a few batches; a page is as wide as the device allows and half as high. A big
 /// picture has a texture of its own, which goes when it has not been drawn for a while.
@@ -24,12 +51,6 @@ namespace tarnholt {
 /// its raster at another size, where there is one, or left out of that frame, and shown in a later one.
 class TextureCache {
 public:
-    struct Glyph {
-        TextureRegion region;
-        /// In pixels from the pen, y down; empty for a blank.
-        Rect box;
-    };
-
     explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
 
@@ -43,8 +64,15 @@ public:
     /// Starts rasterising vector art on another thread, so that a picture costs its frame no more than its upload when
     /// it comes into view. Asking again keeps it for another while; one never drawn is dropped.
     void Prepare(const Sprite& sprite, float pixelsPerUnit);
-    const Glyph& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
+    const GlyphRegion& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
     TextureRegion GetSolid();
+
+    /// While a frame is drawn on several threads, each of them finds with these what is at hand without rasterising
+    /// or uploading anything, and nothing otherwise. They may be called on several threads at once, but not beside
+    /// any other call: nothing here changes while the parts are drawn.
+    std::optional<TextureRegion> FindSprite(const Sprite& sprite, float pixelsPerUnit, bool grey, FoundPictures& found);
+    const GlyphRegion* FindGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) const;
+    std::optional<TextureRegion> FindSolid() const;
 
     /// Colours are multiplied by their alpha wherever the device can blend them so.
     bool IsPremultiplied() const { return _premultiplied; }
@@ -85,23 +113,14 @@ private:
         PixelSize corner;
         TextureRegion region;
     };
-    /// A picture found in this frame, under what it was asked for by.
-    struct Found {
-        const Sprite* sprite = nullptr;
-        float pixelsPerUnit = 0;
-        bool grey = false;
-        TextureRegion region;
-    };
-    /// A battle asks for a few hundred pictures tens of thousands of times a frame.
-    static constexpr size_t FOUND_SLOTS = 512;
-
-    static size_t _FoundSlot(const Sprite& sprite, float pixelsPerUnit, bool grey);
     void _Trim();
     bool _IsLate() const;
     float _FittedScale(const Sprite& sprite, float pixelsPerUnit) const;
     PixelSize _RasterSize(const Sprite& sprite, float scale) const;
     bool _IsShared(const Sprite& sprite, PixelSize size) const;
     Raster* _Find(const Sprite& sprite, float scale, bool grey);
+    /// The same, for a sprite that this cache may never have seen, without growing anything.
+    Raster* _FindKnown(const Sprite& sprite, float scale, bool grey);
     const Raster* _FindAnotherSize(const Sprite& sprite, float scale, bool grey) const;
     std::vector<Prepared>::iterator _FindPrepared(const Sprite& sprite, float scale, bool grey);
     Order _Order(const Sprite& sprite, float scale, bool grey, bool urgent);
@@ -128,10 +147,9 @@ private:
     std::vector<std::vector<Raster>> _rasters;
     std::vector<Pending> _pending;
     std::vector<Prepared> _prepared;
-    std::unordered_map<uint64_t, Glyph> _glyphs;
+    std::unordered_map<uint64_t, GlyphRegion> _glyphs;
     TextureRegion _solid;
-    /// Forgotten between frames, when regions may change.
-    std::array<Found, FOUND_SLOTS> _found{};
+    FoundPictures _found;
 };
 
 }  // namespace tarnholt

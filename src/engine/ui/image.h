@@ -48,6 +48,7 @@ public:
 
     void SetSprite(std::string_view spriteName);
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 };
 
 }  // namespace tarnholt

@@ -10,6 +10,7 @@ namespace tarnholt {
 class RangeRing : public Renderer {
 public:
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 };
 
 }  // namespace tarnholt

@@ -1,13 +1,19 @@
 #include <chrono>
+#include <cstring>
+#include <string>
 
 #include "engine/base/content_error.h"
+#include "engine/base/random.h"
+#include "engine/base/worker_pool.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
+#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "support/engine_test.h"
 
 namespace tarnholt {
@@ -201,6 +207,53 @@ TEST_F(DrawingTest, ARenderedPictureKeepsItsTransparencyThroughPng) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->At(36, 30), (Pixel{255, 0, 0, 128}));
     EXPECT_EQ(picture->At(36, 40).a, 0);
+}
+
+template <typename T>
+std::string BytesOf(const std::vector<T>& items) {
+    std::string bytes(items.size() * sizeof(T), '\0');
+    if (!items.empty()) std::memcpy(bytes.data(), items.data(), bytes.size());
+    return bytes;
+}
+
+// A world too big for one thread is drawn in parts at once, and the list is the same to the byte as one drawn on one
+// thread: where parts meet within a batch and between batches, where a part holds a renderer that draws only on the
+// frame's own thread (a label), and where it needs a picture that is not made yet, first all of them and then a few.
+TEST_F(DrawingTest, AWorldDrawnInPartsIsTheSameToTheByteAsOneDrawnOnOneThread) {
+    SpriteLibrary::instance->DefineSvg("ring", [] {
+        return R"(<svg viewBox="-50 -100 100 100"><circle cx="0" cy="-50" r="40" fill="none" stroke="#fff"/></svg>)";
+    });
+    GameObject& crowd = Root().AddChild("crowd");
+    Random random(7);
+    std::vector<SpriteRenderer*> squares;
+    for (int i = 0; i < 3000; ++i) {
+        SpriteRenderer& square =
+            AddSquareTo(crowd, {random.Float(-4, 4), random.Float(-2, 2), random.Float(-1, 1)}, 0x102030 * (i % 7));
+        square.sortingOrder = i % 3;
+        // Too large to share an atlas page, so a batch of its own.
+        if (i % 500 == 0) square.Object().scale = {6, 6};
+        squares.push_back(&square);
+    }
+    GameObject& sign = crowd.AddChild("sign");
+    sign.size = {2, 0.5f};
+    sign.Add<Label>("Tarnholt", TextStyle{.size = 0.3f});
+
+    const auto draw = [&](WorkerPool* pool) {
+        ScenePainter scenePainter(pool);
+        const DrawList& list = Screen::instance->Record(
+            Screen::instance->Size(), [&](Painter& painter) { scenePainter.PaintScreen(painter); }, true);
+        return std::vector<std::string>{BytesOf(list.vertices), BytesOf(list.indices), BytesOf(list.batches)};
+    };
+    WorkerPool pool(3);
+    for (int frame = 0; frame < 3; ++frame) {
+        if (frame == 1) {
+            for (size_t i = 0; i < squares.size(); i += 97) squares[i]->sprite = &SpriteLibrary::instance->Get("ring");
+        }
+        const auto inParts = draw(&pool);
+        const auto onOneThread = draw(nullptr);
+        ASSERT_GT(onOneThread[2].size(), 3 * sizeof(DrawList::Batch));
+        EXPECT_TRUE(inParts == onOneThread) << "frame " << frame;
+    }
 }
 
 TEST_F(DrawingTest, AMissingOrTruncatedSpriteIsAContentError) {

@@ -27,6 +27,8 @@ public:
     int CurrentFrame();
 
     void Draw(Painter& painter, const DrawState& state) override;
+    /// Once its sheet is unpacked.
+    bool DrawsOnAnyThread() const override { return _sheet->IsUnpacked(); }
 
 private:
     struct Playback {

@@ -42,6 +42,7 @@ public:
     /// Reads the texture and cuts it into frames, each trimmed to what it shows, unless that is done. Whole atlases are
     /// mostly empty, and a dozen of them would not share one page of video memory, and so not one batch.
     void Unpack() const;
+    bool IsUnpacked() const { return !_frames.empty(); }
     /// Unpacks the sheet if need be.
     const Frame& GetFrame(const SpriteSet& set, int frame) const;
 

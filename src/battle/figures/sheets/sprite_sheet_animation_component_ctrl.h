@@ -20,6 +20,7 @@ public:
     int CurrentFrame() const;
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return true; }
 
 private:
     void OnCreate() override { _playStartTime = Time::Now(); }

@@ -31,7 +31,8 @@ constexpr float END_SCALE = 0.8f;
 RisingTextRenderer::RisingTextRenderer() { reach = REACH; }
 
 void RisingTextRenderer::Show(std::string text) {
-    if (text != _text) _layout.reset();
+    // Laid out here rather than when first drawn, so that it can be drawn on any thread.
+    if (text != _text || !_layout) _layout.emplace(text, STYLE, Vec2{});
     _text = std::move(text);
     _startTime = Time::Now();
     _lean = Random::Cosmetic().Float(-1, 1);
@@ -39,8 +40,7 @@ void RisingTextRenderer::Show(std::string text) {
 
 void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
     const auto age = static_cast<float>(Time::Now() - _startTime);
-    if (age >= seconds) return;
-    if (!_layout) _layout.emplace(_text, STYLE, Vec2{});
+    if (age >= seconds || !_layout) return;
 
     const float progress = age / seconds;
     const float remaining = Clamp01((1 - progress) / (1 - FADE_START));

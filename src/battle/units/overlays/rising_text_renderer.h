@@ -25,6 +25,7 @@ public:
     const std::string& text() const { return _text; }
 
     void Draw(Painter& painter, const DrawState& state) override;
+    bool DrawsOnAnyThread() const override { return _layout.has_value(); }
 
 private:
     Affine _Motion(float progress) const;

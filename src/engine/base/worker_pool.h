@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace tarnholt {
+
+/// Threads that share out a numbered set of tasks with the thread that hands it to them, and return when all are done.
+/// For work that splits into parts that touch nothing in common, such as drawing a big battle's renderers.
+class WorkerPool {
+public:
+    /// A task's number, and which of the pool's places runs it: 0 is the calling thread's. A task can keep what it
+    /// needs for itself by that place, since no two tasks run in one place at once.
+    using Task = std::function<void(size_t task, size_t place)>;
+
+    /// A pool for this machine, with a share of its cores; none where it has few. It lasts until the program ends.
+    static WorkerPool* Shared();
+
+    explicit WorkerPool(size_t threads);
+    ~WorkerPool();
+    WorkerPool(const WorkerPool&) = delete;
+    WorkerPool& operator=(const WorkerPool&) = delete;
+
+    /// The threads, and the calling one.
+    size_t Places() const { return _threads.size() + 1; }
+    /// Runs tasks 0 to count - 1 and waits for them. The first exception that a task throws is thrown here, once all
+    /// have ended; the tasks not yet begun then are left out. One call at a time.
+    void ForEach(size_t count, const Task& task);
+
+private:
+    void _Serve(size_t place);
+    void _RunTasks(size_t place);
+
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _finished;
+    std::vector<std::thread> _threads;
+    const Task* _task = nullptr;
+    size_t _count = 0;
+    size_t _next = 0;
+    /// Tasks begun and not yet ended.
+    size_t _running = 0;
+    /// Sets of tasks handed out so far.
+    std::atomic<uint64_t> _handedOut = 0;
+    std::exception_ptr _failure;
+    bool _stopping = false;
+};
+
+}  // namespace tarnholt
