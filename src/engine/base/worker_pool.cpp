@@ -24,8 +24,7 @@ void Pause() {
 }  // namespace
 
 WorkerPool* WorkerPool::Shared() {
-    // Never destroyed: its threads sleep until the process ends. A process forked from this one has none of them, and
-    // its calling thread runs every task.
+    // Never destroyed: its threads sleep until the process ends.
     static WorkerPool* const POOL = [] {
         const size_t cores = std::thread::hardware_concurrency();
         return cores >= 4 ? new WorkerPool(std::min(cores / 2, MOST_PLACES) - 1) : nullptr;
@@ -33,20 +32,25 @@ WorkerPool* WorkerPool::Shared() {
     return POOL;
 }
 
-WorkerPool::WorkerPool(size_t threads) {
-    for (size_t place = 1; place <= threads; ++place) _threads.emplace_back([this, place] { _Serve(place); });
-}
+WorkerPool::WorkerPool(size_t threads) : _places(threads + 1) {}
 
-WorkerPool::~WorkerPool() {
+WorkerPool::~WorkerPool() { Stop(); }
+
+void WorkerPool::Stop() {
     {
         const std::scoped_lock lock(_mutex);
         _stopping = true;
     }
     _wake.notify_all();
     for (std::thread& thread : _threads) thread.join();
+    _threads.clear();
+    _stopping = false;
 }
 
 void WorkerPool::ForEach(size_t count, const Task& task) {
+    if (_threads.empty()) {
+        for (size_t place = 1; place < _places; ++place) _threads.emplace_back([this, place] { _Serve(place); });
+    }
     {
         const std::scoped_lock lock(_mutex);
         _task = &task;

@@ -29,10 +29,13 @@ public:
     WorkerPool& operator=(const WorkerPool&) = delete;
 
     /// The threads, and the calling one.
-    size_t Places() const { return _threads.size() + 1; }
+    size_t Places() const { return _places; }
     /// Runs tasks 0 to count - 1 and waits for them. The first exception that a task throws is thrown here, once all
-    /// have ended; the tasks not yet begun then are left out. One call at a time.
+    /// have ended; the tasks not yet begun then are left out. One call at a time. The threads start on the first.
     void ForEach(size_t count, const Task& task);
+    /// Ends the threads, until they are needed again. A process forks only so, since its child would have no threads
+    /// but the one that forks.
+    void Stop();
 
 private:
     void _Serve(size_t place);
@@ -41,6 +44,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _wake;
     std::condition_variable _finished;
+    size_t _places;
     std::vector<std::thread> _threads;
     const Task* _task = nullptr;
     size_t _count = 0;

@@ -10,12 +10,14 @@
 namespace tarnholt {
 namespace {
 
-// Every task runs once, in one of the pool's places, set after set; and a pool without threads runs them all here.
+// Every task runs once, in one of the pool's places, set after set, also after its threads were stopped; and a pool
+// without threads runs them all here.
 TEST(WorkerPoolTest, RunsEachTaskOnceInEveryRoundWithOrWithoutThreads) {
     for (const size_t threads : {size_t{0}, size_t{3}}) {
         WorkerPool pool(threads);
         ASSERT_EQ(pool.Places(), threads + 1);
         for (const size_t count : {size_t{0}, size_t{1}, size_t{7}, size_t{500}}) {
+            pool.Stop();
             for (int round = 0; round < 20; ++round) {
                 std::vector<std::atomic<int>> runs(count);
                 std::vector<std::atomic<size_t>> places(count);

@@ -11,6 +11,8 @@
 #include <cstring>
 #include <system_error>
 
+#include "engine/base/worker_pool.h"
+
 namespace tarnholt {
 namespace {
 
@@ -48,6 +50,7 @@ int RunWatched(const std::function<void()>& trial) {
 
 std::string RunInChild(const std::function<void()>& trial) {
     std::fflush(nullptr);
+    if (WorkerPool* pool = WorkerPool::Shared()) pool->Stop();
     const pid_t child = fork();
     if (child < 0) throw std::system_error(errno, std::generic_category(), "cannot start a process");
     if (child == 0) std::exit(RunWatched(trial));
