@@ -34,8 +34,8 @@ Pixel ToPixel(Channels channels) {
 }
 
 /// Growing the list by resizing it would clear the new places before they are written.
-template <typename T, size_t N>
-void Extend(std::vector<T>& list, const T (&items)[N]) {
+template <typename T, typename Allocator, size_t N>
+void Extend(std::vector<T, Allocator>& list, const T (&items)[N]) {
     list.insert(list.end(), std::begin(items), std::end(items));
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/base/color.h"
@@ -50,6 +53,20 @@ struct PaintVertex {
     Color color;
 };
 
+/// Leaves the places that a list of plain values grows by as they are, for a list whose new places are written at
+/// once: clearing the megabytes that a big frame's parts are copied into took longer than copying them.
+template <typename T>
+struct LeftUnset : std::allocator<T> {
+    static_assert(std::is_trivially_destructible_v<T>);
+
+    template <typename U>
+    void construct(U* /*place*/) noexcept {}
+    template <typename U, typename... Arguments>
+    void construct(U* place, Arguments&&... arguments) {
+        std::construct_at(place, std::forward<Arguments>(arguments)...);
+    }
+};
+
 /// A frame's triangles, in as few batches as their textures and clips allow.
 struct DrawList {
     struct Vertex {
@@ -68,8 +85,8 @@ struct DrawList {
     };
 
     Color background = BLACK;
-    std::vector<Vertex> vertices;
-    std::vector<int> indices;
+    std::vector<Vertex, LeftUnset<Vertex>> vertices;
+    std::vector<int, LeftUnset<int>> indices;
     std::vector<Batch> batches;
 };
 

@@ -209,8 +209,8 @@ TEST_F(DrawingTest, ARenderedPictureKeepsItsTransparencyThroughPng) {
     EXPECT_EQ(picture->At(36, 40).a, 0);
 }
 
-template <typename T>
-std::string BytesOf(const std::vector<T>& items) {
+template <typename T, typename Allocator>
+std::string BytesOf(const std::vector<T, Allocator>& items) {
     std::string bytes(items.size() * sizeof(T), '\0');
     if (!items.empty()) std::memcpy(bytes.data(), items.data(), bytes.size());
     return bytes;
