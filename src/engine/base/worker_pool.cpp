@@ -6,9 +6,10 @@
 namespace tarnholt {
 namespace {
 
-/// Enough to divide a big frame's drawing several times over; few enough to leave the rules, the rasterising threads
-/// and the renderer's own their cores.
-constexpr size_t MOST_PLACES = 6;
+/// Cores left to the rasterising threads, the renderer's and the sound's.
+constexpr size_t CORES_LEFT = 3;
+/// Beyond this many, a big frame's parts would be too small to be worth handing out.
+constexpr size_t MOST_PLACES = 12;
 /// How many times a thread that has run out of tasks looks for more before it sleeps, for about a tenth of a
 /// millisecond: waking one takes longer than that, and a frame hands out several sets of tasks in a row.
 constexpr int LOOKS_BEFORE_SLEEP = 2000;
@@ -27,7 +28,7 @@ WorkerPool* WorkerPool::Shared() {
     // Never destroyed: its threads sleep until the process ends.
     static WorkerPool* const POOL = [] {
         const size_t cores = std::thread::hardware_concurrency();
-        return cores >= 4 ? new WorkerPool(std::min(cores / 2, MOST_PLACES) - 1) : nullptr;
+        return cores > CORES_LEFT + 1 ? new WorkerPool(std::min(cores - CORES_LEFT, MOST_PLACES) - 1) : nullptr;
     }();
     return POOL;
 }

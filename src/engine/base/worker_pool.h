@@ -20,7 +20,8 @@ public:
     /// needs for itself by that place, since no two tasks run in one place at once.
     using Task = std::function<void(size_t task, size_t place)>;
 
-    /// A pool for this machine, with a share of its cores; none where it has few. It lasts until the program ends.
+    /// A pool for this machine, with all but a few of its cores; none where it has few. It lasts until the program
+    /// ends.
     static WorkerPool* Shared();
 
     explicit WorkerPool(size_t threads);
