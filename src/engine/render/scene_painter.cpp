@@ -82,7 +82,7 @@ struct ScenePainter::Parts {
     std::vector<const DrawList*> finished;
 };
 
-ScenePainter::ScenePainter(WorkerPool* pool) : _pool(pool) {}
+ScenePainter::ScenePainter(WorkerPool* pool) : _pool(pool), _parts(pool ? std::make_unique<Parts>() : nullptr) {}
 ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::PaintScreen(Painter& painter) {
@@ -171,7 +171,6 @@ void ScenePainter::_GatherChildren(std::span<GameObject* const> children, const 
 // the parts.
 void ScenePainter::_GatherInParts(std::span<GameObject* const> children, const DrawState& state, float z) {
     WorkerPool& pool = *_pool;
-    if (!_parts) _parts = std::make_unique<Parts>();
     const size_t partSize = std::max<size_t>(1, children.size() / (GATHERED_PARTS_A_PLACE * pool.Places()));
     const size_t count = (children.size() + partSize - 1) / partSize;
     if (_parts->gathered.size() < count) _parts->gathered.resize(count);
@@ -212,8 +211,9 @@ void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
 
 void ScenePainter::_Paint(Painter& painter, size_t first, size_t end) {
     for (size_t place = first; place < end; ++place) {
-        if (place + LOOK_AHEAD < end)
+        if (place + LOOK_AHEAD < end) {
             Prefetch(_gathered.items[_gathered.order[place + LOOK_AHEAD].item].renderer, 2 * sizeof(Renderer));
+        }
         const Item& item = _gathered.items[_gathered.order[place].item];
         item.renderer->Draw(painter, item.state);
     }
@@ -224,7 +224,6 @@ void ScenePainter::_Paint(Painter& painter, size_t first, size_t end) {
 // that is not at hand, is drawn again here once the others are done, where it can have the picture made.
 void ScenePainter::_PaintInParts(Painter& painter, size_t first, size_t end) {
     WorkerPool& pool = *_pool;
-    if (!_parts) _parts = std::make_unique<Parts>();
     const size_t count = (end - first + RENDERERS_A_PART - 1) / RENDERERS_A_PART;
     if (_parts->parts.size() < count) _parts->parts.resize(count);
     if (_parts->found.size() < pool.Places()) _parts->found.resize(pool.Places());
@@ -241,11 +240,11 @@ void ScenePainter::_PaintInParts(Painter& painter, size_t first, size_t end) {
         part.list.batches.clear();
         Painter partPainter = painter.Part(part.list, _parts->found[place]);
         const auto [from, to] = rangeOf(number);
-        part.redrawn =
-            std::any_of(_gathered.order.begin() + from, _gathered.order.begin() + to,
-                        [&](const SortKey& key) { return !_gathered.items[key.item].renderer->DrawsOnAnyThread(); });
+        part.redrawn = false;
         for (size_t index = from; index < to && !part.redrawn; ++index) {
             const Item& item = _gathered.items[_gathered.order[index].item];
+            part.redrawn = !item.renderer->DrawsOnAnyThread();
+            if (part.redrawn) break;
             item.renderer->Draw(partPainter, item.state);
             part.redrawn = partPainter.Missed();
         }
