@@ -15,8 +15,9 @@ constexpr float EDGE_DISTANCE = 2.5f;
 
 void VisiblityDetectorCtrl::Refresh() {
     parent->isVisibleOnScreen = parent->leftVisibleOnScreen || parent->rightVisibleOnScreen;
-    GameObject& container = *parent->RenderHelper->RenderContainer;
-    if (container.IsActiveSelf() != parent->isVisibleOnScreen) container.SetActive(parent->isVisibleOnScreen);
+    if (parent->figureShown == parent->isVisibleOnScreen) return;
+    parent->figureShown = parent->isVisibleOnScreen;
+    parent->RenderHelper->RenderContainer->SetActive(parent->figureShown);
 }
 
 void VisiblityDetectorCtrl::LateUpdate() {

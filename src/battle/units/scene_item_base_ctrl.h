@@ -61,6 +61,9 @@ public:
     bool leftVisibleOnScreen = false;
     bool rightVisibleOnScreen = false;
     bool isVisibleOnScreen = false;
+    /// Whether the figure's container was last shown. The visibility detectors, which look every frame, read it here
+    /// rather than in the container, an object of its own.
+    bool figureShown = true;
     /// The trench that it is in, or passed last.
     int currentTrenchIndex = NO_TRENCH_USER;
     int itemLevel = 0;

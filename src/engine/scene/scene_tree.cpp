@@ -7,6 +7,9 @@
 namespace tarnholt {
 namespace {
 
+/// How far ahead of the one that runs a phase asks for its components.
+constexpr size_t COMPONENTS_AHEAD = 8;
+
 int DepthOf(const GameObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
 }  // namespace
@@ -76,6 +79,8 @@ void SceneTree::_Run(Phase phase, void (Component::*call)()) {
     _RunStarts();
     const auto& list = _phases[size_t(phase)];
     for (size_t i = 0, count = list.size(); i < count; ++i) {
+        // A battle's thousands of components lie all over the heap: each is asked for a few turns before its own.
+        if (i + COMPONENTS_AHEAD < count) __builtin_prefetch(list[i + COMPONENTS_AHEAD]);
         if (list[i]) (list[i]->*call)();
     }
 }

@@ -132,6 +132,28 @@ TEST_F(FiguresTest, WhatHappensOutOfViewShowsWhenTheViewGetsThere) {
     EXPECT_EQ(figure.Armature->ClipName(), "Destroy");
 }
 
+// A figure is in the scene only while an edge of it is in view, also when its unit comes out of the pool again off
+// the view, which shows the figure's container as it is taken out.
+TEST_F(FiguresTest, AFigureIsInTheSceneOnlyWhileAnEdgeOfItIsInView) {
+    Define(Id::SOLDIER);
+    const Unit soldier = Enemy(Id::SOLDIER, ViewX() + 12);
+    const GameObject* container = soldier->RenderHelper->RenderContainer;
+    std::vector<bool> shown;
+    for (const float x : {12.f, 0.f, -12.f}) {
+        soldier->SetPosition({ViewX() + x, 0, 0});
+        Step();
+        shown.push_back(container->IsActiveSelf());
+    }
+    EXPECT_THAT(shown, testing::ElementsAre(false, true, false));
+
+    ClearField();
+    const Unit again = Enemy(Id::SOLDIER, ViewX() + 12);
+    ASSERT_EQ(again->RenderHelper->RenderContainer, container);
+    ASSERT_TRUE(container->IsActiveSelf());
+    Step();
+    EXPECT_FALSE(container->IsActiveSelf());
+}
+
 TEST_F(FiguresTest, AllSheetsOfBothArmiesAreDrawnInOneBatch) {
     const size_t emptyField = engine->BuildDrawList().batches.size();
     for (const int itemId : {Id::SOLDIER, Id::OFFICER, Id::MACHINEGUNGUY, Id::FLAMETHROWER, Id::STROMTROOPER,
