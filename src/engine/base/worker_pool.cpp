@@ -48,67 +48,74 @@ void WorkerPool::Stop() {
     _stopping = false;
 }
 
+// A thread joins a set under the lock and then takes its tasks without it. A set is replaced only when no thread is
+// working on it, so one that joins late finds every task taken, and never takes one of the next set.
 void WorkerPool::ForEach(size_t count, const Task& task) {
     if (_threads.empty()) {
         for (size_t place = 1; place < _places; ++place) _threads.emplace_back([this, place] { _Serve(place); });
     }
     {
-        const std::scoped_lock lock(_mutex);
+        std::unique_lock lock(_mutex);
+        _WaitUntilIdle(lock);
         _task = &task;
         _count = count;
-        _next = 0;
+        _next.store(0, std::memory_order_relaxed);
         _handedOut.fetch_add(1, std::memory_order_release);
     }
     _wake.notify_all();
-    _RunTasks(0);
+    _RunTasks(0, task, count);
 
-    // A thread that wakes only now finds nothing left, and goes back to sleep without touching the task.
     std::unique_lock lock(_mutex);
-    _finished.wait(lock, [this] { return _next >= _count && _running == 0; });
+    _WaitUntilIdle(lock);
     _task = nullptr;
     if (_failure) std::rethrow_exception(std::exchange(_failure, nullptr));
 }
 
+void WorkerPool::_WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+    if (_working.load(std::memory_order_acquire) == 0) return;
+    lock.unlock();
+    for (int look = 0; look < LOOKS_BEFORE_SLEEP && _working.load(std::memory_order_acquire) > 0; ++look) Pause();
+    lock.lock();
+    _idle.wait(lock, [this] { return _working.load(std::memory_order_acquire) == 0; });
+}
+
 void WorkerPool::_Serve(size_t place) {
+    uint64_t served = 0;
     while (true) {
+        for (int look = 0; look < LOOKS_BEFORE_SLEEP && _handedOut.load(std::memory_order_acquire) == served; ++look) {
+            Pause();
+        }
+        const Task* task = nullptr;
+        size_t count = 0;
         {
             std::unique_lock lock(_mutex);
-            _wake.wait(lock, [this] { return _stopping || _next < _count; });
+            _wake.wait(lock, [&] { return _stopping || _handedOut.load(std::memory_order_acquire) != served; });
             if (_stopping) return;
+            served = _handedOut.load(std::memory_order_acquire);
+            task = _task;
+            count = _count;
+            _working.fetch_add(1, std::memory_order_relaxed);
         }
-        uint64_t seen = 0;
-        do {
-            seen = _handedOut.load(std::memory_order_acquire);
-            _RunTasks(place);
-            for (int look = 0; look < LOOKS_BEFORE_SLEEP && _handedOut.load(std::memory_order_acquire) == seen;
-                 ++look) {
-                Pause();
-            }
-        } while (_handedOut.load(std::memory_order_acquire) != seen);
+        if (task) _RunTasks(place, *task, count);
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_working.fetch_sub(1, std::memory_order_acq_rel) > 1) continue;
+        }
+        _idle.notify_one();
     }
 }
 
-void WorkerPool::_RunTasks(size_t place) {
-    while (true) {
-        size_t number = 0;
-        {
-            const std::scoped_lock lock(_mutex);
-            if (_next >= _count) return;
-            number = _next++;
-            ++_running;
-        }
-        std::exception_ptr failure;
+void WorkerPool::_RunTasks(size_t place, const Task& task, size_t count) {
+    for (size_t number = _next.fetch_add(1, std::memory_order_acq_rel); number < count;
+         number = _next.fetch_add(1, std::memory_order_acq_rel)) {
         try {
-            (*_task)(number, place);
+            task(number, place);
         } catch (...) {
-            failure = std::current_exception();
+            const std::scoped_lock lock(_mutex);
+            if (!_failure) _failure = std::current_exception();
+            // The tasks not yet begun are left out.
+            _next.exchange(count, std::memory_order_acq_rel);
         }
-        const std::scoped_lock lock(_mutex);
-        if (failure && !_failure) {
-            _failure = failure;
-            _count = _next;
-        }
-        if (--_running == 0 && _next >= _count) _finished.notify_one();
     }
 }
 

@@ -40,20 +40,25 @@ public:
 
 private:
     void _Serve(size_t place);
-    void _RunTasks(size_t place);
+    /// Takes tasks of the set in hand until none is left.
+    void _RunTasks(size_t place, const Task& task, size_t count);
+    /// Waits, spinning for a moment first, until no thread works on the set in hand.
+    void _WaitUntilIdle(std::unique_lock<std::mutex>& lock);
 
     std::mutex _mutex;
     std::condition_variable _wake;
-    std::condition_variable _finished;
+    std::condition_variable _idle;
     size_t _places;
     std::vector<std::thread> _threads;
+    // The set in hand: changed only under the lock, and only while no thread works on it.
     const Task* _task = nullptr;
     size_t _count = 0;
-    size_t _next = 0;
-    /// Tasks begun and not yet ended.
-    size_t _running = 0;
-    /// Sets of tasks handed out so far.
+    /// Sets handed out so far.
     std::atomic<uint64_t> _handedOut = 0;
+    /// The next task to take, by any thread, without the lock.
+    std::atomic<size_t> _next = 0;
+    /// Threads that work on the set in hand; it changes under the lock.
+    std::atomic<size_t> _working = 0;
     std::exception_ptr _failure;
     bool _stopping = false;
 };
