@@ -10,6 +10,7 @@
 
 #include "engine/base/color.h"
 #include "engine/base/geometry.h"
+#include "engine/base/left_unset.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/text_layout.h"
 
@@ -51,20 +52,6 @@ struct PaintVertex {
     Vec2 position{};
     Vec2 share{};
     Color color;
-};
-
-/// Leaves the places that a list of plain values grows by as they are, for a list whose new places are written at
-/// once: clearing the megabytes that a big frame's parts are copied into took longer than copying them.
-template <typename T>
-struct LeftUnset : std::allocator<T> {
-    static_assert(std::is_trivially_destructible_v<T>);
-
-    template <typename U>
-    void construct(U* /*place*/) noexcept {}
-    template <typename U, typename... Arguments>
-    void construct(U* place, Arguments&&... arguments) {
-        std::construct_at(place, std::forward<Arguments>(arguments)...);
-    }
 };
 
 /// A frame's triangles, in as few batches as their textures and clips allow.

@@ -24,18 +24,18 @@ constexpr float REHEARSED_VIEWS = 3;
 // are asked for a few turns before they are needed.
 constexpr size_t LOOK_AHEAD = 8;
 
-/// A world of fewer renderers is drawn on one thread, as the others would take about as long to wake as to help.
+/// A world of fewer renderers is gathered, sorted and drawn on one thread, as the others would take about as long to
+/// wake as to help.
 constexpr size_t DRAWN_IN_PARTS_FROM = 2048;
 /// Enough parts of a big battle's frame that threads that finish early find more to do.
 constexpr size_t RENDERERS_A_PART = 256;
-/// The children of an object that has this many that draw, such as the units of a battle, are looked through in
-/// parts at once.
-constexpr size_t GATHERED_IN_PARTS_FROM = 1024;
-/// As many parts for each thread.
 constexpr size_t GATHERED_PARTS_A_PLACE = 4;
+/// Parts of the draw order that a thread sorts: fewer would not be worth handing out.
+constexpr size_t SORTED_A_PART = 1024;
+/// An object with more children that draw is divided by their number without reading them.
+constexpr size_t CHILDREN_READ_MOST = 32;
 
 constexpr uint32_t SIGN_BIT = 0x80000000;
-constexpr int RANK_BYTES = 8;
 constexpr size_t BYTE_VALUES = 256;
 
 template <typename T>
@@ -77,10 +77,11 @@ struct ScenePainter::Parts {
     std::vector<Part> parts;
     /// For each of the pool's places.
     std::vector<FoundPictures> found;
-    std::vector<Gathered> gathered;
     /// Parts drawn, in a row, and not yet added.
     std::vector<const DrawList*> finished;
 };
+
+int ScenePainter::SortKey::Order() const { return std::bit_cast<int>(static_cast<uint32_t>(rank >> 32) ^ SIGN_BIT); }
 
 ScenePainter::ScenePainter(WorkerPool* pool) : _pool(pool), _parts(pool ? std::make_unique<Parts>() : nullptr) {}
 ScenePainter::~ScenePainter() = default;
@@ -102,10 +103,11 @@ void ScenePainter::PaintWorld(Painter& painter, const Camera& camera) {
 
 void ScenePainter::_Gather(Painter& painter, const Camera* camera) {
     _canvases = Canvas::All();
-    _gathered.items.clear();
-    _gathered.order.clear();
+    _order.clear();
+    _gatheredParts = 0;
     _painted = 0;
     _rehearsing = false;
+    _inParts = false;
     if (!camera) return;
 
     painter.SetBackground(camera->background);
@@ -113,83 +115,186 @@ void ScenePainter::_Gather(Painter& painter, const Camera* camera) {
     _pixelsPerUnit = toScreen.x.x;
     _viewWidth = static_cast<float>(painter.Size().x);
     _rehearsing = camera->covered;
-    _Gather(SceneTree::instance->Root(), {toScreen}, 0, _gathered, false);
+    const GameObject& root = SceneTree::instance->Root();
+    _inParts = _pool && root.DrawnBelow() >= DRAWN_IN_PARTS_FROM;
+    if (_inParts) {
+        _GatherInParts(root, {toScreen});
+    } else {
+        if (_gathered.empty()) _gathered.emplace_back();
+        Gathered& all = _gathered.front();
+        all.items.clear();
+        all.order.clear();
+        _Gather(root, {toScreen}, 0, all);
+        _gatheredParts = 1;
+    }
     _SortByRank();
 }
 
-// A stable radix sort, a byte at a time from the lowest, which leaves renderers of the same rank in the order of the
-// tree. Bytes that all keys share, such as those of the few sorting orders, take no pass.
-void ScenePainter::_SortByRank() {
-    std::array<std::array<uint32_t, BYTE_VALUES>, RANK_BYTES> counts{};
-    for (const SortKey& key : _gathered.order) {
-        for (int byte = 0; byte < RANK_BYTES; ++byte) ++counts[byte][key.rank >> (8 * byte) & 0xff];
-    }
-    _sorted.resize(_gathered.order.size());
-    for (int byte = 0; byte < RANK_BYTES; ++byte) {
-        auto& count = counts[byte];
-        if (std::ranges::find(count, _gathered.order.size()) != count.end()) continue;
-        uint32_t start = 0;
-        for (uint32_t& places : count) start += std::exchange(places, start);
-        for (const SortKey& key : _gathered.order) _sorted[count[key.rank >> (8 * byte) & 0xff]++] = key;
-        _gathered.order.swap(_sorted);
-    }
+bool ScenePainter::_IsSkipped(const GameObject& object) const {
+    const auto isThis = [&](const Canvas* canvas) { return &canvas->Object() == &object; };
+    return object.alpha <= 0 || (object.size.x > 0 && std::any_of(_canvases.begin(), _canvases.end(), isThis));
 }
 
 void ScenePainter::_Gather(const GameObject& object, const DrawState& parentState, float parentZ, Gathered& into,
-                           bool inPart) {
-    const auto isThis = [&](const Canvas* canvas) { return &canvas->Object() == &object; };
-    if (object.alpha <= 0 || (object.size.x > 0 && std::any_of(_canvases.begin(), _canvases.end(), isThis))) return;
+                           bool ownOnly) {
+    if (_IsSkipped(object)) return;
 
     const DrawState state = StateOf(object, parentState);
     const float z = parentZ + object.position.z;
     const float pixelsOutside = std::max(-state.toScreen.origin.x, state.toScreen.origin.x - _viewWidth);
+    const auto part = static_cast<uint32_t>(&into - _gathered.data());
     for (Renderer* renderer : object.Renderers()) {
         const float reach = renderer->reach * _pixelsPerUnit + (_rehearsing ? REHEARSED_VIEWS * _viewWidth : 0);
         if (!renderer->IsRunning() || pixelsOutside > reach) continue;
-        into.order.push_back(
-            {RankOf(renderer->sortingOrder, -z), static_cast<uint32_t>(into.items.size()), renderer->sortingOrder});
+        into.order.push_back({RankOf(renderer->sortingOrder, -z), part, static_cast<uint32_t>(into.items.size())});
         into.items.push_back({renderer, state});
     }
-    const auto& children = object.DrawnChildren();
-    if (!inPart && children.size() >= GATHERED_IN_PARTS_FROM && _pool) {
-        _GatherInParts({children.begin(), children.end()}, state, z);
-    } else {
-        _GatherChildren({children.begin(), children.end()}, state, z, into, inPart);
-    }
+    if (!ownOnly) _GatherChildren({object.DrawnChildren().begin(), object.DrawnChildren().end()}, state, z, into);
 }
 
 void ScenePainter::_GatherChildren(std::span<GameObject* const> children, const DrawState& state, float z,
-                                   Gathered& into, bool inPart) {
+                                   Gathered& into) {
     for (size_t i = 0; i < children.size(); ++i) {
         if (i + 2 * LOOK_AHEAD < children.size()) Prefetch(children[i + 2 * LOOK_AHEAD]);
         if (i + LOOK_AHEAD < children.size()) PrefetchParts(*children[i + LOOK_AHEAD]);
-        _Gather(*children[i], state, z, into, inPart);
+        _Gather(*children[i], state, z, into);
     }
 }
 
-// The walk reads only what the frame does not change. Each part's renderers come in the order of the tree, and so do
-// the parts.
-void ScenePainter::_GatherInParts(std::span<GameObject* const> children, const DrawState& state, float z) {
-    WorkerPool& pool = *_pool;
-    const size_t partSize = std::max<size_t>(1, children.size() / (GATHERED_PARTS_A_PLACE * pool.Places()));
-    const size_t count = (children.size() + partSize - 1) / partSize;
-    if (_parts->gathered.size() < count) _parts->gathered.resize(count);
+// Reads only the objects of the tree's first few levels: the many children of an object such as a battle's units are
+// divided by their number, as they are about alike.
+void ScenePainter::_Split(const GameObject& object, const DrawState& parentState, float parentZ, uint32_t share) {
+    if (_IsSkipped(object)) return;
+    if (object.DrawnBelow() <= share) {
+        _branches.push_back({&object, {}, parentState, parentZ, object.DrawnBelow(), false});
+        return;
+    }
+    _branches.push_back({&object, {}, parentState, parentZ, static_cast<uint32_t>(object.Renderers().size()), true});
 
-    pool.ForEach(count, [&](size_t number, size_t) {
-        Gathered& part = _parts->gathered[number];
+    const DrawState state = StateOf(object, parentState);
+    const float z = parentZ + object.position.z;
+    const std::span<GameObject* const> children(object.DrawnChildren().begin(), object.DrawnChildren().end());
+    if (children.size() <= CHILDREN_READ_MOST) {
+        for (const GameObject* child : children) _Split(*child, state, z, share);
+        return;
+    }
+    const uint32_t each = std::max<uint32_t>(1, object.DrawnBelow() / children.size());
+    const size_t size = std::max<size_t>(1, share / each);
+    for (size_t first = 0; first < children.size(); first += size) {
+        const auto piece = children.subspan(first, std::min(size, children.size() - first));
+        _branches.push_back({nullptr, piece, state, z, static_cast<uint32_t>(piece.size()) * each, false});
+    }
+}
+
+// The tree is divided into branches, and runs of them are walked at once, each into a list of its own. Each list's
+// renderers come in the order of the tree, and so do the lists. The walk reads only what the frame does not change.
+void ScenePainter::_GatherInParts(const GameObject& root, const DrawState& state) {
+    const size_t parts = GATHERED_PARTS_A_PLACE * _pool->Places();
+    const uint32_t share = std::max<uint32_t>(1, root.DrawnBelow() / parts);
+    _branches.clear();
+    _Split(root, state, 0, share);
+
+    // Runs of branches of about a share of the renderers each.
+    std::vector<size_t>& runs = _sorting.runs;
+    runs.assign(1, 0);
+    uint32_t run = 0;
+    for (size_t branch = 0; branch < _branches.size(); ++branch) {
+        run += _branches[branch].renderers;
+        if (run >= share) {
+            runs.push_back(branch + 1);
+            run = 0;
+        }
+    }
+    if (runs.back() != _branches.size()) runs.push_back(_branches.size());
+    _gatheredParts = runs.size() - 1;
+    if (_gathered.size() < _gatheredParts) _gathered.resize(_gatheredParts);
+
+    _Each(_gatheredParts, [&](size_t number, size_t) {
+        Gathered& part = _gathered[number];
         part.items.clear();
         part.order.clear();
-        const size_t from = number * partSize;
-        _GatherChildren(children.subspan(from, std::min(partSize, children.size() - from)), state, z, part, true);
-    });
-    for (size_t number = 0; number < count; ++number) {
-        const Gathered& part = _parts->gathered[number];
-        const auto first = static_cast<uint32_t>(_gathered.items.size());
-        _gathered.items.insert(_gathered.items.end(), part.items.begin(), part.items.end());
-        for (SortKey key : part.order) {
-            key.item += first;
-            _gathered.order.push_back(key);
+        for (size_t branch = runs[number]; branch < runs[number + 1]; ++branch) {
+            const Branch& piece = _branches[branch];
+            if (piece.object) {
+                _Gather(*piece.object, piece.state, piece.z, part, piece.ownOnly);
+            } else {
+                _GatherChildren(piece.children, piece.state, piece.z, part);
+            }
         }
+    });
+}
+
+void ScenePainter::_Each(size_t count, const WorkerPool::Task& task) {
+    if (_inParts) {
+        _pool->ForEach(count, task);
+    } else {
+        for (size_t number = 0; number < count; ++number) task(number, 0);
+    }
+}
+
+// A stable radix sort, a byte at a time from the lowest, which leaves renderers of the same rank in the order of the
+// tree. Bytes that all keys share, such as those of the few sorting orders, take no pass. In a frame drawn in parts,
+// each part of the keys is counted and moved on a thread of its own, into the places that the parts before it leave.
+void ScenePainter::_SortByRank() {
+    const std::span parts(_gathered.data(), _gatheredParts);
+    _Each(parts.size(), [&](size_t number, size_t) {
+        ByteCounts& counts = parts[number].counts;
+        for (auto& count : counts) count.fill(0);
+        for (const SortKey& key : parts[number].order) {
+            for (size_t byte = 0; byte < counts.size(); ++byte) ++counts[byte][key.rank >> (8 * byte) & 0xff];
+        }
+    });
+    size_t total = 0;
+    ByteCounts counts{};
+    for (const Gathered& part : parts) {
+        total += part.order.size();
+        for (size_t byte = 0; byte < counts.size(); ++byte) {
+            for (size_t value = 0; value < BYTE_VALUES; ++value) counts[byte][value] += part.counts[byte][value];
+        }
+    }
+    std::vector<size_t> bytes;
+    for (size_t byte = 0; byte < counts.size(); ++byte) {
+        if (std::ranges::find(counts[byte], total) == counts[byte].end()) bytes.push_back(byte);
+    }
+    // The first pass also brings the parts' keys together, so there is one even when all ranks are the same.
+    if (bytes.empty()) bytes.push_back(0);
+
+    _order.resize(total);
+    _sorted.resize(total);
+    auto& from = _sorting.from;
+    auto& places = _sorting.places;
+    for (size_t pass = 0; pass < bytes.size(); ++pass) {
+        const size_t byte = bytes[pass];
+        const auto valueOf = [byte](const SortKey& key) { return key.rank >> (8 * byte) & 0xff; };
+        from.clear();
+        if (pass == 0) {
+            for (const Gathered& part : parts) from.emplace_back(part.order);
+        } else {
+            // The keys as the last pass left them, in about as many parts.
+            const size_t size = std::max(SORTED_A_PART, (total + parts.size() - 1) / parts.size());
+            for (size_t first = 0; first < total; first += size) {
+                from.push_back(std::span<const SortKey>(_order).subspan(first, std::min(size, total - first)));
+            }
+        }
+        places.resize(from.size());
+        _Each(from.size(), [&](size_t number, size_t) {
+            if (pass == 0) {
+                places[number] = parts[number].counts[byte];
+                return;
+            }
+            places[number].fill(0);
+            for (const SortKey& key : from[number]) ++places[number][valueOf(key)];
+        });
+        // Each part's keys of a value go after all keys of lower values, and those of the value in the parts before.
+        uint32_t start = 0;
+        for (size_t value = 0; value < BYTE_VALUES; ++value) {
+            for (auto& place : places) start += std::exchange(place[value], start);
+        }
+        _Each(from.size(), [&](size_t number, size_t) {
+            auto& place = places[number];
+            for (const SortKey& key : from[number]) _sorted[place[valueOf(key)]++] = key;
+        });
+        _order.swap(_sorted);
     }
 }
 
@@ -199,7 +304,7 @@ void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
     painter.SetRehearsing(_rehearsing);
     if (_rehearsing) painter.SetClip(clip.Grown({REHEARSED_VIEWS * _viewWidth, 0}));
     const size_t first = _painted;
-    while (_painted < _gathered.order.size() && _gathered.order[_painted].order <= order) ++_painted;
+    while (_painted < _order.size() && _order[_painted].Order() <= order) ++_painted;
     if (!_rehearsing && _painted - first >= DRAWN_IN_PARTS_FROM && _pool) {
         _PaintInParts(painter, first, _painted);
     } else {
@@ -212,9 +317,9 @@ void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
 void ScenePainter::_Paint(Painter& painter, size_t first, size_t end) {
     for (size_t place = first; place < end; ++place) {
         if (place + LOOK_AHEAD < end) {
-            Prefetch(_gathered.items[_gathered.order[place + LOOK_AHEAD].item].renderer, 2 * sizeof(Renderer));
+            Prefetch(_ItemOf(_order[place + LOOK_AHEAD]).renderer, 2 * sizeof(Renderer));
         }
-        const Item& item = _gathered.items[_gathered.order[place].item];
+        const Item& item = _ItemOf(_order[place]);
         item.renderer->Draw(painter, item.state);
     }
 }
@@ -242,7 +347,7 @@ void ScenePainter::_PaintInParts(Painter& painter, size_t first, size_t end) {
         const auto [from, to] = rangeOf(number);
         part.redrawn = false;
         for (size_t index = from; index < to && !part.redrawn; ++index) {
-            const Item& item = _gathered.items[_gathered.order[index].item];
+            const Item& item = _ItemOf(_order[index]);
             part.redrawn = !item.renderer->DrawsOnAnyThread();
             if (part.redrawn) break;
             item.renderer->Draw(partPainter, item.state);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
 
+#include "engine/base/left_unset.h"
 #include "engine/base/worker_pool.h"
 #include "engine/render/renderer.h"
 
@@ -31,31 +34,66 @@ private:
     struct SortKey {
         /// The sorting order, then the nearness, as one number that rises with both.
         uint64_t rank;
+        /// Where the renderer is among the gathered.
+        uint32_t part;
         uint32_t item;
-        int order;
-    };
 
-    /// Renderers in the order of the tree, each with its place in the draw order.
+        int Order() const;
+    };
+    /// Counts of each value of each byte of the ranks.
+    using ByteCounts = std::array<std::array<uint32_t, 256>, sizeof(uint64_t)>;
+    /// Renderers of a part of the tree, in its order, each with its place in the draw order.
     struct Gathered {
         std::vector<Item> items;
         std::vector<SortKey> order;
+        ByteCounts counts;
     };
+    /// A piece of the walk: an object and all below it, only its own renderers, or a run of an object's children.
+    struct Branch {
+        const GameObject* object;
+        std::span<GameObject* const> children;
+        /// Its parent's, or that of the children's parent.
+        DrawState state;
+        float z;
+        /// About how many renderers it holds.
+        uint32_t renderers;
+        /// For an object that the walk was divided below.
+        bool ownOnly;
+    };
+    using Keys = std::vector<SortKey, LeftUnset<SortKey>>;
 
     void _Gather(Painter& painter, const Camera* camera);
-    /// Into that list; one that is a part of the walk does not divide it further.
-    void _Gather(const GameObject& object, const DrawState& parentState, float parentZ, Gathered& into, bool inPart);
-    void _GatherChildren(std::span<GameObject* const> children, const DrawState& state, float z, Gathered& into,
-                         bool inPart);
-    void _GatherInParts(std::span<GameObject* const> children, const DrawState& state, float z);
+    bool _IsSkipped(const GameObject& object) const;
+    /// Into that list, the object's own renderers and, unless `ownOnly`, all below it.
+    void _Gather(const GameObject& object, const DrawState& parentState, float parentZ, Gathered& into,
+                 bool ownOnly = false);
+    void _GatherChildren(std::span<GameObject* const> children, const DrawState& state, float z, Gathered& into);
+    /// Divides the walk into branches of about a share of the renderers or fewer, in the order of the tree.
+    void _Split(const GameObject& object, const DrawState& parentState, float parentZ, uint32_t share);
+    void _GatherInParts(const GameObject& root, const DrawState& state);
     void _SortByRank();
+    /// Runs tasks on the pool's threads when the frame is drawn in parts, and otherwise on this one.
+    void _Each(size_t count, const WorkerPool::Task& task);
+    const Item& _ItemOf(const SortKey& key) const { return _gathered[key.part].items[key.item]; }
     void _PaintWorldUpTo(Painter& painter, int order);
     void _Paint(Painter& painter, size_t first, size_t end);
     void _PaintInParts(Painter& painter, size_t first, size_t end);
     static void _PaintInTreeOrder(Painter& painter, const GameObject& object, const DrawState& parentState);
 
     std::vector<Canvas*> _canvases;
-    Gathered _gathered;
-    std::vector<SortKey> _sorted;
+    /// As many as the walk had parts; one when it had none.
+    std::vector<Gathered> _gathered;
+    size_t _gatheredParts = 0;
+    std::vector<Branch> _branches;
+    /// The draw order, and room for sorting it.
+    Keys _order;
+    Keys _sorted;
+    /// Where each run of branches begins, and the parts of the keys in a pass of the sort and their places.
+    struct {
+        std::vector<size_t> runs;
+        std::vector<std::span<const SortKey>> from;
+        std::vector<std::array<uint32_t, 256>> places;
+    } _sorting;
     WorkerPool* _pool;
     struct Parts;
     std::unique_ptr<Parts> _parts;
@@ -63,6 +101,8 @@ private:
     float _pixelsPerUnit = 1;
     float _viewWidth = 0;
     bool _rehearsing = false;
+    /// Whether the frame is big enough to be gathered, sorted and drawn on the pool's threads.
+    bool _inParts = false;
 };
 
 }  // namespace tarnholt

@@ -107,6 +107,8 @@ public:
     /// The children that hold a running renderer, themselves or below, in their order among the children. The world
     /// is drawn by walking these, so that idle objects, such as the free ones of a pool, are never looked at.
     const ShortList<GameObject*>& DrawnChildren() const { return _drawnChildren; }
+    /// Running renderers in this object and below it.
+    uint32_t DrawnBelow() const { return _drawnBelow; }
     /// Keeps the local position, and makes this the last child.
     void SetParent(GameObject& parent);
     int SiblingIndex() const;
@@ -204,7 +206,6 @@ private:
     ShortList<GameObject*> _drawnChildren;
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
-    /// Running renderers in this object and below it.
     uint32_t _drawnBelow = 0;
     /// Rises with the place among the siblings, with gaps where siblings have left.
     uint32_t _siblingRank = 0;
