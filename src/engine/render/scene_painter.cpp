@@ -30,8 +30,8 @@ constexpr size_t DRAWN_IN_PARTS_FROM = 2048;
 /// Enough parts of a big battle's frame that threads that finish early find more to do.
 constexpr size_t RENDERERS_A_PART = 256;
 constexpr size_t GATHERED_PARTS_A_PLACE = 4;
-/// Parts of the draw order that a thread sorts: fewer would not be worth handing out.
-constexpr size_t SORTED_A_PART = 1024;
+/// Ranks taken from each part of the walk to divide the draw order into parts of about the same size.
+constexpr size_t SAMPLES_A_PART = 8;
 /// An object with more children that draw is divided by their number without reading them.
 constexpr size_t CHILDREN_READ_MOST = 32;
 
@@ -233,69 +233,82 @@ void ScenePainter::_Each(size_t count, const WorkerPool::Task& task) {
 }
 
 // A stable radix sort, a byte at a time from the lowest, which leaves renderers of the same rank in the order of the
-// tree. Bytes that all keys share, such as those of the few sorting orders, take no pass. In a frame drawn in parts,
-// each part of the keys is counted and moved on a thread of its own, into the places that the parts before it leave.
+// tree. Bytes that all keys share, such as those of the few sorting orders, take no pass.
 void ScenePainter::_SortByRank() {
-    const std::span parts(_gathered.data(), _gatheredParts);
-    _Each(parts.size(), [&](size_t number, size_t) {
-        ByteCounts& counts = parts[number].counts;
-        for (auto& count : counts) count.fill(0);
-        for (const SortKey& key : parts[number].order) {
-            for (size_t byte = 0; byte < counts.size(); ++byte) ++counts[byte][key.rank >> (8 * byte) & 0xff];
-        }
-    });
-    size_t total = 0;
-    ByteCounts counts{};
-    for (const Gathered& part : parts) {
-        total += part.order.size();
-        for (size_t byte = 0; byte < counts.size(); ++byte) {
-            for (size_t value = 0; value < BYTE_VALUES; ++value) counts[byte][value] += part.counts[byte][value];
-        }
+    if (_inParts) {
+        _SortInParts();
+        return;
     }
-    std::vector<size_t> bytes;
+    _order.swap(_gathered.front().order);
+    std::array<std::array<uint32_t, BYTE_VALUES>, sizeof(uint64_t)> counts{};
+    for (const SortKey& key : _order) {
+        for (size_t byte = 0; byte < counts.size(); ++byte) ++counts[byte][key.rank >> (8 * byte) & 0xff];
+    }
+    _sorted.resize(_order.size());
     for (size_t byte = 0; byte < counts.size(); ++byte) {
-        if (std::ranges::find(counts[byte], total) == counts[byte].end()) bytes.push_back(byte);
-    }
-    // The first pass also brings the parts' keys together, so there is one even when all ranks are the same.
-    if (bytes.empty()) bytes.push_back(0);
-
-    _order.resize(total);
-    _sorted.resize(total);
-    auto& from = _sorting.from;
-    auto& places = _sorting.places;
-    for (size_t pass = 0; pass < bytes.size(); ++pass) {
-        const size_t byte = bytes[pass];
-        const auto valueOf = [byte](const SortKey& key) { return key.rank >> (8 * byte) & 0xff; };
-        from.clear();
-        if (pass == 0) {
-            for (const Gathered& part : parts) from.emplace_back(part.order);
-        } else {
-            // The keys as the last pass left them, in about as many parts.
-            const size_t size = std::max(SORTED_A_PART, (total + parts.size() - 1) / parts.size());
-            for (size_t first = 0; first < total; first += size) {
-                from.push_back(std::span<const SortKey>(_order).subspan(first, std::min(size, total - first)));
-            }
-        }
-        places.resize(from.size());
-        _Each(from.size(), [&](size_t number, size_t) {
-            if (pass == 0) {
-                places[number] = parts[number].counts[byte];
-                return;
-            }
-            places[number].fill(0);
-            for (const SortKey& key : from[number]) ++places[number][valueOf(key)];
-        });
-        // Each part's keys of a value go after all keys of lower values, and those of the value in the parts before.
+        auto& count = counts[byte];
+        if (std::ranges::find(count, _order.size()) != count.end()) continue;
         uint32_t start = 0;
-        for (size_t value = 0; value < BYTE_VALUES; ++value) {
-            for (auto& place : places) start += std::exchange(place[value], start);
-        }
-        _Each(from.size(), [&](size_t number, size_t) {
-            auto& place = places[number];
-            for (const SortKey& key : from[number]) _sorted[place[valueOf(key)]++] = key;
-        });
+        for (uint32_t& places : count) start += std::exchange(places, start);
+        for (const SortKey& key : _order) _sorted[count[key.rank >> (8 * byte) & 0xff]++] = key;
         _order.swap(_sorted);
     }
+}
+
+// The keys are divided by rank into as many parts as the walk had, at ranks taken from a sample of them, and each part
+// is then sorted on its own. Each of the walk's parts moves its keys into place on a thread of its own, after those of
+// lower ranks and those of the same part of the sort from the walk's parts before it; so renderers of the same rank
+// keep the order of the tree.
+void ScenePainter::_SortInParts() {
+    const std::span parts(_gathered.data(), _gatheredParts);
+    size_t total = 0;
+    for (const Gathered& part : parts) total += part.order.size();
+    std::vector<uint64_t>& samples = _sorting.samples;
+    samples.clear();
+    const size_t every = std::max<size_t>(1, total / (SAMPLES_A_PART * parts.size()));
+    size_t skipped = 0;
+    for (const Gathered& part : parts) {
+        for (size_t key = (every - skipped % every) % every; key < part.order.size(); key += every) {
+            samples.push_back(part.order[key].rank);
+        }
+        skipped += part.order.size();
+    }
+    std::ranges::sort(samples);
+    // A part of the sort holds the ranks from its bound up to that of the next.
+    std::vector<uint64_t>& bounds = _sorting.bounds;
+    bounds.clear();
+    for (size_t part = 1; part < parts.size() && !samples.empty(); ++part) {
+        const uint64_t bound = samples[part * samples.size() / parts.size()];
+        if (bounds.empty() || bound > bounds.back()) bounds.push_back(bound);
+    }
+    const size_t sortedParts = bounds.size() + 1;
+    const auto partOf = [&](uint64_t rank) {
+        return static_cast<size_t>(std::ranges::upper_bound(bounds, rank) - bounds.begin());
+    };
+
+    _Each(parts.size(), [&](size_t number, size_t) {
+        Gathered& part = parts[number];
+        part.inPart.assign(sortedParts, 0);
+        for (const SortKey& key : part.order) ++part.inPart[partOf(key.rank)];
+    });
+    std::vector<uint32_t>& firsts = _sorting.firsts;
+    firsts.assign(sortedParts + 1, 0);
+    uint32_t start = 0;
+    for (size_t sorted = 0; sorted < sortedParts; ++sorted) {
+        firsts[sorted] = start;
+        for (Gathered& part : parts) start += std::exchange(part.inPart[sorted], start);
+    }
+    firsts[sortedParts] = start;
+
+    _order.resize(total);
+    _Each(parts.size(), [&](size_t number, size_t) {
+        Gathered& part = parts[number];
+        for (const SortKey& key : part.order) _order[part.inPart[partOf(key.rank)]++] = key;
+    });
+    _Each(sortedParts, [&](size_t sorted, size_t) {
+        std::stable_sort(_order.begin() + firsts[sorted], _order.begin() + firsts[sorted + 1],
+                         [](const SortKey& a, const SortKey& b) { return a.rank < b.rank; });
+    });
 }
 
 void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {

@@ -40,13 +40,13 @@ private:
 
         int Order() const;
     };
-    /// Counts of each value of each byte of the ranks.
-    using ByteCounts = std::array<std::array<uint32_t, 256>, sizeof(uint64_t)>;
+    using Keys = std::vector<SortKey, LeftUnset<SortKey>>;
     /// Renderers of a part of the tree, in its order, each with its place in the draw order.
     struct Gathered {
         std::vector<Item> items;
-        std::vector<SortKey> order;
-        ByteCounts counts;
+        Keys order;
+        /// How many of its keys fall in each part of the sort.
+        std::vector<uint32_t> inPart;
     };
     /// A piece of the walk: an object and all below it, only its own renderers, or a run of an object's children.
     struct Branch {
@@ -60,7 +60,6 @@ private:
         /// For an object that the walk was divided below.
         bool ownOnly;
     };
-    using Keys = std::vector<SortKey, LeftUnset<SortKey>>;
 
     void _Gather(Painter& painter, const Camera* camera);
     bool _IsSkipped(const GameObject& object) const;
@@ -72,6 +71,7 @@ private:
     void _Split(const GameObject& object, const DrawState& parentState, float parentZ, uint32_t share);
     void _GatherInParts(const GameObject& root, const DrawState& state);
     void _SortByRank();
+    void _SortInParts();
     /// Runs tasks on the pool's threads when the frame is drawn in parts, and otherwise on this one.
     void _Each(size_t count, const WorkerPool::Task& task);
     const Item& _ItemOf(const SortKey& key) const { return _gathered[key.part].items[key.item]; }
@@ -88,11 +88,12 @@ private:
     /// The draw order, and room for sorting it.
     Keys _order;
     Keys _sorted;
-    /// Where each run of branches begins, and the parts of the keys in a pass of the sort and their places.
+    /// Where each run of branches begins, and the ranks that divide the sort's parts, with the parts' bounds.
     struct {
         std::vector<size_t> runs;
-        std::vector<std::span<const SortKey>> from;
-        std::vector<std::array<uint32_t, 256>> places;
+        std::vector<uint64_t> samples;
+        std::vector<uint64_t> bounds;
+        std::vector<uint32_t> firsts;
     } _sorting;
     WorkerPool* _pool;
     struct Parts;

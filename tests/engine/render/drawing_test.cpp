@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -218,9 +219,9 @@ std::string BytesOf(const std::vector<T, Allocator>& items) {
 
 // A world too big for one thread is gathered, sorted and drawn in parts at once, and the list is the same to the byte
 // as one drawn on one thread: where the walk is divided among many children and within a nest of groups that draw
-// themselves too, where parts meet within a batch and between batches, where a part holds a renderer that draws only on
-// the frame's own thread (a label), and where it needs a picture that is not made yet, first all of them and then a
-// few.
+// themselves too, where many renderers share a rank, where parts meet within a batch and between batches, where a part
+// holds a renderer that draws only on the frame's own thread (a label), and where it needs a picture that is not made
+// yet, first all of them and then a few.
 TEST_F(DrawingTest, AWorldDrawnInPartsIsTheSameToTheByteAsOneDrawnOnOneThread) {
     SpriteLibrary::instance->DefineSvg("ring", [] {
         return R"(<svg viewBox="-50 -100 100 100"><circle cx="0" cy="-50" r="40" fill="none" stroke="#fff"/></svg>)";
@@ -236,7 +237,8 @@ TEST_F(DrawingTest, AWorldDrawnInPartsIsTheSameToTheByteAsOneDrawnOnOneThread) {
     for (int i = 0; i < 3000; ++i) {
         GameObject& parent = i % 4 == 0 ? *nest[static_cast<size_t>(i / 4) % nest.size()] : crowd;
         SpriteRenderer& square =
-            AddSquareTo(parent, {random.Float(-4, 4), random.Float(-2, 2), random.Float(-1, 1)}, 0x102030 * (i % 7));
+            AddSquareTo(parent, {random.Float(-4, 4), random.Float(-2, 2), std::round(random.Float(-4, 4)) / 4},
+                        0x102030 * (i % 7));
         square.sortingOrder = i % 3;
         // Too large to share an atlas page, so a batch of its own.
         if (i % 500 == 0) square.Object().scale = {6, 6};
