@@ -1,6 +1,7 @@
 #include "engine/scene/scene_tree.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/time/scheduler.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 /// How far ahead of the one that runs a phase asks for its components.
 constexpr size_t COMPONENTS_AHEAD = 8;
+constexpr size_t NO_HOLE = std::numeric_limits<size_t>::max();
 
 int DepthOf(const GameObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
@@ -16,6 +18,7 @@ int DepthOf(const GameObject& object) { return object.Parent() ? DepthOf(*object
 
 SceneTree::SceneTree() : _scheduler(std::make_unique<Scheduler>()), _root(std::make_unique<GameObject>("Root")) {
     instance = this;
+    _firstHoles.fill(NO_HOLE);
     _root->SetActive(true);
 }
 
@@ -60,12 +63,17 @@ void SceneTree::_Enlist(Component& component, Phase phase) {
 // Leaves a hole, so that a phase that is running keeps its places.
 void SceneTree::_Delist(Component& component, Phase phase) {
     const int slot = std::exchange(component._phaseSlots[size_t(phase)], Component::UNLISTED);
-    if (slot >= 0) _phases[size_t(phase)][slot] = nullptr;
+    if (slot < 0) return;
+    _phases[size_t(phase)][slot] = nullptr;
+    size_t& firstHole = _firstHoles[size_t(phase)];
+    firstHole = std::min(firstHole, static_cast<size_t>(slot));
 }
 
 void SceneTree::_Compact(Phase phase) {
     auto& list = _phases[size_t(phase)];
-    auto kept = std::find(list.begin(), list.end(), nullptr);
+    const size_t firstHole = std::exchange(_firstHoles[size_t(phase)], NO_HOLE);
+    if (firstHole >= list.size()) return;
+    auto kept = list.begin() + static_cast<std::ptrdiff_t>(firstHole);
     for (auto entry = kept; entry != list.end(); ++entry) {
         if (!*entry) continue;
         (*entry)->_phaseSlots[size_t(phase)] = static_cast<int>(kept - list.begin());
@@ -91,6 +99,7 @@ void SceneTree::_RunStarts() {
         if (list[i]) list[i]->_Start();
     }
     list.clear();
+    _firstHoles[size_t(Phase::START)] = NO_HOLE;
 }
 
 void SceneTree::_DestroyPending() {

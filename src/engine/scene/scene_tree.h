@@ -38,6 +38,8 @@ private:
     void _DestroyPending();
 
     std::array<std::vector<Component*>, PHASE_COUNT> _phases;
+    /// The first place that a component has left in each list, or none.
+    std::array<size_t, PHASE_COUNT> _firstHoles;
     std::vector<Handle<GameObject>> _doomed;
     std::vector<Component*> _changingActivity;
     std::unique_ptr<Scheduler> _scheduler;
