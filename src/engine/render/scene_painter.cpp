@@ -327,11 +327,16 @@ void ScenePainter::_PaintWorldUpTo(Painter& painter, int order) {
     painter.SetClip(clip);
 }
 
+// Renderers come in the draw order, not in that of the memory: each, and its place in the list, is asked for a few
+// turns before it draws.
+void ScenePainter::_AskAhead(size_t place, size_t end) const {
+    if (place + 2 * LOOK_AHEAD < end) Prefetch(&_ItemOf(_order[place + 2 * LOOK_AHEAD]));
+    if (place + LOOK_AHEAD < end) Prefetch(_ItemOf(_order[place + LOOK_AHEAD]).renderer, 2 * sizeof(Renderer));
+}
+
 void ScenePainter::_Paint(Painter& painter, size_t first, size_t end) {
     for (size_t place = first; place < end; ++place) {
-        if (place + LOOK_AHEAD < end) {
-            Prefetch(_ItemOf(_order[place + LOOK_AHEAD]).renderer, 2 * sizeof(Renderer));
-        }
+        _AskAhead(place, end);
         const Item& item = _ItemOf(_order[place]);
         item.renderer->Draw(painter, item.state);
     }
@@ -360,6 +365,7 @@ void ScenePainter::_PaintInParts(Painter& painter, size_t first, size_t end) {
         const auto [from, to] = rangeOf(number);
         part.redrawn = false;
         for (size_t index = from; index < to && !part.redrawn; ++index) {
+            _AskAhead(index, to);
             const Item& item = _ItemOf(_order[index]);
             part.redrawn = !item.renderer->DrawsOnAnyThread();
             if (part.redrawn) break;

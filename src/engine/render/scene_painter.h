@@ -76,6 +76,7 @@ private:
     void _Each(size_t count, const WorkerPool::Task& task);
     const Item& _ItemOf(const SortKey& key) const { return _gathered[key.part].items[key.item]; }
     void _PaintWorldUpTo(Painter& painter, int order);
+    void _AskAhead(size_t place, size_t end) const;
     void _Paint(Painter& painter, size_t first, size_t end);
     void _PaintInParts(Painter& painter, size_t first, size_t end);
     static void _PaintInTreeOrder(Painter& painter, const GameObject& object, const DrawState& parentState);
