@@ -28,8 +28,8 @@ constexpr size_t LOOK_AHEAD = 8;
 /// wake as to help.
 constexpr size_t DRAWN_IN_PARTS_FROM = 2048;
 /// Enough parts of a big battle's frame that threads that finish early find more to do.
-constexpr size_t RENDERERS_A_PART = 256;
-constexpr size_t GATHERED_PARTS_A_PLACE = 4;
+constexpr size_t RENDERERS_A_PART = 128;
+constexpr size_t GATHERED_PARTS_A_PLACE = 8;
 /// Ranks taken from each part of the walk to divide the draw order into parts of about the same size.
 constexpr size_t SAMPLES_A_PART = 8;
 /// An object with more children that draw is divided by their number without reading them.
