@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
 #include <span>
 
 #include "engine/render/camera.h"
@@ -195,25 +196,24 @@ void ScenePainter::_GatherInParts(const GameObject& root, const DrawState& state
     _Split(root, state, 0, share);
 
     // Runs of branches of about a share of the renderers each.
-    std::vector<size_t>& runs = _sorting.runs;
-    runs.assign(1, 0);
+    _runs.assign(1, 0);
     uint32_t run = 0;
     for (size_t branch = 0; branch < _branches.size(); ++branch) {
         run += _branches[branch].renderers;
         if (run >= share) {
-            runs.push_back(branch + 1);
+            _runs.push_back(branch + 1);
             run = 0;
         }
     }
-    if (runs.back() != _branches.size()) runs.push_back(_branches.size());
-    _gatheredParts = runs.size() - 1;
+    if (_runs.back() != _branches.size()) _runs.push_back(_branches.size());
+    _gatheredParts = _runs.size() - 1;
     if (_gathered.size() < _gatheredParts) _gathered.resize(_gatheredParts);
 
     _Each(_gatheredParts, [&](size_t number, size_t) {
         Gathered& part = _gathered[number];
         part.items.clear();
         part.order.clear();
-        for (size_t branch = runs[number]; branch < runs[number + 1]; ++branch) {
+        for (size_t branch = _runs[number]; branch < _runs[number + 1]; ++branch) {
             const Branch& piece = _branches[branch];
             if (piece.object) {
                 _Gather(*piece.object, piece.state, piece.z, part, piece.ownOnly);
@@ -261,6 +261,8 @@ void ScenePainter::_SortByRank() {
 // keep the order of the tree.
 void ScenePainter::_SortInParts() {
     const std::span parts(_gathered.data(), _gatheredParts);
+    _order.clear();
+    if (parts.empty()) return;
     size_t total = 0;
     for (const Gathered& part : parts) total += part.order.size();
     std::vector<uint64_t>& samples = _sorting.samples;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -86,12 +85,13 @@ private:
     std::vector<Gathered> _gathered;
     size_t _gatheredParts = 0;
     std::vector<Branch> _branches;
+    /// Where each run of branches that is walked at once begins, and, last, the end of the last.
+    std::vector<size_t> _runs;
     /// The draw order, and room for sorting it.
     Keys _order;
     Keys _sorted;
-    /// Where each run of branches begins, and the ranks that divide the sort's parts, with the parts' bounds.
+    /// Ranks taken from the keys, those at which the draw order is divided into parts, and where each part begins.
     struct {
-        std::vector<size_t> runs;
         std::vector<uint64_t> samples;
         std::vector<uint64_t> bounds;
         std::vector<uint32_t> firsts;
