@@ -1,6 +1,7 @@
 #include "engine/scene/game_object.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 #include "engine/scene/component.h"
@@ -8,7 +9,14 @@
 
 namespace tarnholt {
 
-GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {}
+GameObject::GameObject(std::string objectName) : name(std::move(objectName)) {
+    // What the walk for the draw list reads of every object lies in its first two cache lines. The layout is the
+    // compiler's, as the object is not a plain one, but it is fixed for the build, and the same for every object.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+    static_assert(offsetof(GameObject, _drawnChildren) + sizeof(_drawnChildren) <= 2 * CACHE_LINE);
+#pragma GCC diagnostic pop
+}
 
 GameObject::~GameObject() = default;
 
