@@ -31,7 +31,9 @@ constexpr size_t DRAWN_IN_PARTS_FROM = 2048;
 /// Enough parts of a big battle's frame that threads that finish early find more to do.
 constexpr size_t RENDERERS_A_PART = 128;
 constexpr size_t GATHERED_PARTS_A_PLACE = 8;
-/// Ranks taken from each part of the walk to divide the draw order into parts of about the same size.
+/// The draw order of a big frame is sorted in this many parts for each place, of about the same size by the ranks
+/// taken from it for each.
+constexpr size_t SORTED_PARTS_A_PLACE = 2;
 constexpr size_t SAMPLES_A_PART = 8;
 /// An object with more children that draw is divided by their number without reading them.
 constexpr size_t CHILDREN_READ_MOST = 32;
@@ -255,8 +257,8 @@ void ScenePainter::_SortByRank() {
     }
 }
 
-// The keys are divided by rank into as many parts as the walk had, at ranks taken from a sample of them, and each part
-// is then sorted on its own. Each of the walk's parts moves its keys into place on a thread of its own, after those of
+// The keys are divided by rank into a few parts for each place, at ranks taken from a sample of them, and each part is
+// then sorted on its own. Each of the walk's parts moves its keys into place on a thread of its own, after those of
 // lower ranks and those of the same part of the sort from the walk's parts before it; so renderers of the same rank
 // keep the order of the tree.
 void ScenePainter::_SortInParts() {
@@ -267,7 +269,8 @@ void ScenePainter::_SortInParts() {
     for (const Gathered& part : parts) total += part.order.size();
     std::vector<uint64_t>& samples = _sorting.samples;
     samples.clear();
-    const size_t every = std::max<size_t>(1, total / (SAMPLES_A_PART * parts.size()));
+    const size_t divisions = SORTED_PARTS_A_PLACE * _pool->Places();
+    const size_t every = std::max<size_t>(1, total / (SAMPLES_A_PART * divisions));
     size_t skipped = 0;
     for (const Gathered& part : parts) {
         for (size_t key = (every - skipped % every) % every; key < part.order.size(); key += every) {
@@ -279,8 +282,8 @@ void ScenePainter::_SortInParts() {
     // A part of the sort holds the ranks from its bound up to that of the next.
     std::vector<uint64_t>& bounds = _sorting.bounds;
     bounds.clear();
-    for (size_t part = 1; part < parts.size() && !samples.empty(); ++part) {
-        const uint64_t bound = samples[part * samples.size() / parts.size()];
+    for (size_t part = 1; part < divisions && !samples.empty(); ++part) {
+        const uint64_t bound = samples[part * samples.size() / divisions];
         if (bounds.empty() || bound > bounds.back()) bounds.push_back(bound);
     }
     const size_t sortedParts = bounds.size() + 1;
