@@ -17,6 +17,7 @@
 #include "core/utils/item_rules.h"
 #include "core/utils/text.h"
 #include "engine/base/content_error.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/random.h"
 
 namespace tarnholt {
@@ -139,6 +140,11 @@ void SceneItemBaseCtrl::Update() {
     }
     if (!initialShieldEnded) initialShieldEnded = Time::Now() >= initialShieldDeactivationTime;
 
+    // Each helper is an object of its own: in a big battle, waiting for them one after another took longer than their
+    // work.
+    Prefetch(WalkHelper);
+    Prefetch(AttackHelper);
+    Prefetch(SpecialHelper);
     WalkHelper->Advance();
     if (IsLive()) AttackHelper->Advance();
     SpecialHelper->Advance();

@@ -6,6 +6,7 @@
 #include <limits>
 #include <span>
 
+#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite_renderer.h"
@@ -40,13 +41,6 @@ constexpr size_t CHILDREN_READ_MOST = 32;
 
 constexpr uint32_t SIGN_BIT = 0x80000000;
 constexpr size_t BYTE_VALUES = 256;
-
-template <typename T>
-void Prefetch(const T* object, size_t bytes = sizeof(T)) {
-    for (size_t offset = 0; offset < bytes; offset += CACHE_LINE) {
-        __builtin_prefetch(reinterpret_cast<const char*>(object) + offset);
-    }
-}
 
 void PrefetchParts(const GameObject& object) {
     for (const Renderer* renderer : object.Renderers()) Prefetch(renderer);

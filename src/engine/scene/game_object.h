@@ -9,6 +9,7 @@
 
 #include "engine/base/geometry.h"
 #include "engine/base/handle.h"
+#include "engine/base/prefetch.h"
 #include "engine/base/short_list.h"
 
 namespace tarnholt {
@@ -31,9 +32,6 @@ struct Insets {
 
     static constexpr Insets All(float inset) { return {inset, inset, inset, inset}; }
 };
-
-/// The bytes of a line of the processor's cache.
-constexpr size_t CACHE_LINE = 64;
 
 /// A node of the scene tree. It owns its children and its components, and has a place in its parent.
 ///
