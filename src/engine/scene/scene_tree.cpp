@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/base/prefetch.h"
 #include "engine/time/scheduler.h"
 
 namespace tarnholt {
@@ -11,6 +12,8 @@ namespace {
 /// How far ahead of the one that runs a phase asks for its components.
 constexpr size_t COMPONENTS_AHEAD = 8;
 constexpr size_t NO_HOLE = std::numeric_limits<size_t>::max();
+/// A list is compacted when one place in this many is a hole.
+constexpr size_t HOLES_SHARE = 4;
 
 int DepthOf(const GameObject& object) { return object.Parent() ? DepthOf(*object.Parent()) + 1 : 0; }
 
@@ -67,10 +70,15 @@ void SceneTree::_Delist(Component& component, Phase phase) {
     _phases[size_t(phase)][slot] = nullptr;
     size_t& firstHole = _firstHoles[size_t(phase)];
     firstHole = std::min(firstHole, static_cast<size_t>(slot));
+    ++_holes[size_t(phase)];
 }
 
+// Moving a component tells it its new place, which in a big battle means reading thousands of them; so a list is
+// compacted only once a good share of it is holes, which a phase passes over.
 void SceneTree::_Compact(Phase phase) {
     auto& list = _phases[size_t(phase)];
+    if (_holes[size_t(phase)] * HOLES_SHARE < list.size()) return;
+    _holes[size_t(phase)] = 0;
     const size_t firstHole = std::exchange(_firstHoles[size_t(phase)], NO_HOLE);
     if (firstHole >= list.size()) return;
     auto kept = list.begin() + static_cast<std::ptrdiff_t>(firstHole);
@@ -88,7 +96,7 @@ void SceneTree::_Run(Phase phase, void (Component::*call)()) {
     const auto& list = _phases[size_t(phase)];
     for (size_t i = 0, count = list.size(); i < count; ++i) {
         // A battle's thousands of components lie all over the heap: each is asked for a few turns before its own.
-        if (i + COMPONENTS_AHEAD < count) __builtin_prefetch(list[i + COMPONENTS_AHEAD]);
+        if (i + COMPONENTS_AHEAD < count) Prefetch(list[i + COMPONENTS_AHEAD], CACHE_LINE);
         if (list[i]) (list[i]->*call)();
     }
 }
@@ -100,6 +108,7 @@ void SceneTree::_RunStarts() {
     }
     list.clear();
     _firstHoles[size_t(Phase::START)] = NO_HOLE;
+    _holes[size_t(Phase::START)] = 0;
 }
 
 void SceneTree::_DestroyPending() {

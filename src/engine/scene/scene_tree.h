@@ -38,8 +38,9 @@ private:
     void _DestroyPending();
 
     std::array<std::vector<Component*>, PHASE_COUNT> _phases;
-    /// The first place that a component has left in each list, or none.
+    /// The first place that a component has left in each list, or none, and how many it has left.
     std::array<size_t, PHASE_COUNT> _firstHoles;
+    std::array<size_t, PHASE_COUNT> _holes{};
     std::vector<Handle<GameObject>> _doomed;
     std::vector<Component*> _changingActivity;
     std::unique_ptr<Scheduler> _scheduler;
