@@ -48,6 +48,14 @@ void WorkerPool::Stop() {
     _stopping = false;
 }
 
+void WorkerPool::ForEach(WorkerPool* pool, size_t count, const Task& task) {
+    if (pool) {
+        pool->ForEach(count, task);
+        return;
+    }
+    for (size_t number = 0; number < count; ++number) task(number, 0);
+}
+
 // A thread joins a set under the lock and then takes its tasks without it. A set is replaced only when no thread is
 // working on it, so one that joins late finds every task taken, and never takes one of the next set.
 void WorkerPool::ForEach(size_t count, const Task& task) {

@@ -34,6 +34,8 @@ public:
     /// Runs tasks 0 to count - 1 and waits for them. The first exception that a task throws is thrown here, once all
     /// have ended; the tasks not yet begun then are left out. One call at a time. The threads start on the first.
     void ForEach(size_t count, const Task& task);
+    /// On the pool when there is one, and otherwise one task after another on the calling thread, in place 0.
+    static void ForEach(WorkerPool* pool, size_t count, const Task& task);
     /// Ends the threads, until they are needed again. A process forks only so, since its child would have no threads
     /// but the one that forks.
     void Stop();

@@ -203,11 +203,7 @@ void Painter::Append(std::span<const DrawList* const> parts, WorkerPool* pool) {
         }
         std::copy(index, part.indices.end(), into);
     };
-    if (pool) {
-        pool->ForEach(parts.size(), copy);
-    } else {
-        for (size_t number = 0; number < parts.size(); ++number) copy(number, 0);
-    }
+    WorkerPool::ForEach(pool, parts.size(), copy);
 }
 
 float Painter::RasterScale(float pixelsPerUnit) const {

@@ -221,11 +221,7 @@ void ScenePainter::_GatherInParts(const GameObject& root, const DrawState& state
 }
 
 void ScenePainter::_Each(size_t count, const WorkerPool::Task& task) {
-    if (_inParts) {
-        _pool->ForEach(count, task);
-    } else {
-        for (size_t number = 0; number < count; ++number) task(number, 0);
-    }
+    WorkerPool::ForEach(_inParts ? _pool : nullptr, count, task);
 }
 
 // A stable radix sort, a byte at a time from the lowest, which leaves renderers of the same rank in the order of the
