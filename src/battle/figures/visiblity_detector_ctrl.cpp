@@ -1,7 +1,6 @@
 #include "battle/figures/visiblity_detector_ctrl.h"
 
 #include "battle/units/scene_item_base_ctrl.h"
-#include "battle/units/scene_item_render_helper_ctrl.h"
 #include "engine/render/camera.h"
 
 namespace tarnholt {
@@ -15,9 +14,7 @@ constexpr float EDGE_DISTANCE = 2.5f;
 
 void VisiblityDetectorCtrl::Refresh() {
     parent->isVisibleOnScreen = parent->leftVisibleOnScreen || parent->rightVisibleOnScreen;
-    if (parent->figureShown == parent->isVisibleOnScreen) return;
-    parent->figureShown = parent->isVisibleOnScreen;
-    parent->RenderHelper->RenderContainer->SetActive(parent->figureShown);
+    if (parent->figureShown != parent->isVisibleOnScreen) parent->ShowFigure(parent->isVisibleOnScreen);
 }
 
 void VisiblityDetectorCtrl::LateUpdate() {

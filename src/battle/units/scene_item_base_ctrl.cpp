@@ -133,6 +133,11 @@ void SceneItemBaseCtrl::ActivateMask(bool on) {
     RenderHelper->WearMask(on);
 }
 
+void SceneItemBaseCtrl::ShowFigure(bool shown) {
+    figureShown = shown;
+    RenderHelper->RenderContainer->SetActive(shown);
+}
+
 void SceneItemBaseCtrl::Update() {
     if (waitingToUnload) {
         _UnloadWhenDue();

@@ -61,8 +61,8 @@ public:
     bool leftVisibleOnScreen = false;
     bool rightVisibleOnScreen = false;
     bool isVisibleOnScreen = false;
-    /// Whether the figure's container was last shown. The visibility detectors, which look every frame, read it here
-    /// rather than in the container, an object of its own.
+    /// Whether the figure's container is shown, set only by `ShowFigure`. The visibility detectors, which look every
+    /// frame, read it here rather than in the container, an object of its own.
     bool figureShown = true;
     /// The trench that it is in, or passed last.
     int currentTrenchIndex = NO_TRENCH_USER;
@@ -97,6 +97,8 @@ public:
     Vec3 GetPosition() const { return _currentPosition; }
     float GetPositionX() const { return currentPositionX; }
     void ActivateMask(bool on);
+    /// Shows or hides the figure's container.
+    void ShowFigure(bool shown);
 
     /// Only a live unit dies, so none dies twice.
     void Kill();

@@ -49,8 +49,7 @@ void SceneItemRenderHelperCtrl::SetParent(SceneItemBaseCtrl& unit) {
 
 void SceneItemRenderHelperCtrl::Init() {
     Unload();
-    RenderContainer->SetActive(true);
-    _parent->figureShown = true;
+    _parent->ShowFigure(true);
     _TakeFigure();
     _RandomizePosition();
     Flip(_parent->isEnemy);
