@@ -27,6 +27,9 @@ constexpr float POP_TIME = 0.2f;
 constexpr float READING_TIME = 3;
 /// Kept free around the bubble, at the edges of the screen and around the controls.
 constexpr float CLEARANCE = 6;
+/// Enough to step around three controls in a row; the places tried stay few whatever the crowd.
+constexpr size_t MOST_ROUNDS = 3;
+constexpr size_t MOST_PLACES = 256;
 /// How far the tail stays from the bubble's ends, clear of its rounded corners.
 constexpr float TAIL_INSET = 16;
 
@@ -51,9 +54,9 @@ Vec2 IntoBounds(const Rect& rect, const Rect& bounds) {
 Vec2 DialogueComponentCtrl::FindRoom(const Rect& box, const Rect& bounds, std::span<const Rect> keepOut) {
     // Each round steps past the controls that the places of the round before cover, in all four directions.
     std::vector<Vec2> tried{IntoBounds(box, bounds)};
-    for (size_t round = 0, first = 0; round < 3; ++round) {
+    for (size_t round = 0, first = 0; round < MOST_ROUNDS && tried.size() < MOST_PLACES; ++round) {
         const size_t end = tried.size();
-        for (size_t index = first; index < end; ++index) {
+        for (size_t index = first; index < end && tried.size() < MOST_PLACES; ++index) {
             const Rect placed = Moved(box, tried[index]);
             for (const Rect& control : keepOut) {
                 if (placed.Intersection(control).IsEmpty()) continue;
