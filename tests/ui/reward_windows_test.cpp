@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "services/ads/ad_controller.h"
 #include "support/ui_test.h"
 #include "ui/rewards/calendar_rules.h"
@@ -113,6 +114,22 @@ TEST_F(RewardWindowsTest, CollectionsThatOverlapPayOnceEachAndInABattleAtOnce) {
     Earn({{COINS, 5}});
     EXPECT_EQ(store->coinCount(), 35);
     EXPECT_FALSE(CollectRewardsWindowCtrl::instance);
+}
+
+TEST_F(RewardWindowsTest, EveryCrateCardNamesWhatItHolds) {
+    for (const int crate : CrateIDs::ALL) {
+        Battle().GrantCrates(crate, 1);
+        Settle();
+        Click("CrateButton");
+        RewardTable cards;
+        AwaitCards(cards);
+        for (const auto& card : CrateOpenWindowCtrl::instance->crateCollectItemInstances) {
+            EXPECT_FALSE(card->NameText->Text().empty()) << card->itemId;
+            EXPECT_EQ(card->NameText->Text(), Prizes::NameOf(card->itemId));
+        }
+        Click("CollectButton");
+        ASSERT_TRUE(WaitUntil([] { return !IsOpen("CrateOpenWindow"); }, 10));
+    }
 }
 
 TEST_F(RewardWindowsTest, EveryCardIsPaidThoughNoneIsCollectedAndAVideoCostsNoCrate) {
