@@ -35,7 +35,9 @@ Data::ENVIRONMENT ParseEnvironment(const std::string& text) {
 
 std::optional<int> ParseOptions(CLI::App& app, Options& options, int argc, char** argv) {
     app.add_option("--data-dir", options.dataFolder, "Where the save lives")->type_name("DIR");
-    app.add_option("--assets", options.assetsFolder, "The game's assets")->type_name("DIR");
+    app.add_option("--assets", options.assetsFolder,
+                   "The game's assets; a folder with no fonts, sheets or sounds takes the build's")
+        ->type_name("DIR");
     app.add_option("--settings", options.settingsFile, "In place of the assets' settings.json")->type_name("FILE");
     app.add_option_function<std::string>(
            "--env", [&](const std::string& text) { options.env = ParseEnvironment(text); },
