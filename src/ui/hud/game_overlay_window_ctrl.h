@@ -144,6 +144,7 @@ private:
     void _LeaveGame();
     void _ShowInPurse(GameObject& panel, bool show);
     static bool _AreExtrasOffered();
+    static bool _IsVersus();
 
     void LoadItemButtons();
     void _PlaceRangeCircle();
