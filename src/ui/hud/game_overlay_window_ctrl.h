@@ -144,7 +144,6 @@ private:
     void _LeaveGame();
     void _ShowInPurse(GameObject& panel, bool show);
     static bool _AreExtrasOffered();
-    static bool _IsVersus();
 
     void LoadItemButtons();
     void _PlaceRangeCircle();
