@@ -87,6 +87,7 @@ void TestPlayer::Act() {
         _waitingForUnitSince = 0;
         _coming.reset();
         _comingAt = _nextLookAt = 0;
+        _lastWasPan = false;
         std::ranges::fill(_trenchFilledSince, 0);
         _menusDone = false;
     }

@@ -25,6 +25,8 @@ struct Gesture {
     Vec2 from;
     std::optional<Vec2> to;
     std::function<void()> made;
+    /// A swipe of the field, to look elsewhere.
+    bool isPan = false;
 };
 
 /// A player who reads the screen and answers it with one gesture at a time, as a person would: a tap or a drag on
@@ -94,6 +96,7 @@ private:
     std::optional<Gesture> _coming;
     double _comingAt = 0;
     double _nextLookAt = 0;
+    bool _lastWasPan = false;
     /// When the first man came to sit in each trench, for the order to go forward.
     double _trenchFilledSince[8] = {};
     /// Each booster is called up once a battle.

@@ -131,13 +131,20 @@ void TestPlayer::_FightSteadily() {
         _nextLookAt = now + STEADY_PACE - REACTION_TIME;
     }
     if (_coming || now < _nextLookAt) return;
-    _coming =
+    std::optional<Gesture> chosen =
         FirstOf([this] { return _PutOnMasks(); }, [this] { return _CollectBonus(); }, [this] { return _UseBoosters(); },
                 [this] {
                     std::vector<Gesture> charge = _OrderForward();
                     return charge.empty() ? std::nullopt : std::optional(charge.front());
                 },
                 [this] { return _ThrowSupport(); }, [this] { return _Look(); }, [this] { return _Deploy(); });
+    // Two swipes in a row give way to a deployment, so that looking about never keeps the troops waiting.
+    const bool isPan = chosen && chosen->isPan;
+    if (isPan && _lastWasPan) {
+        if (auto deployment = _Deploy()) chosen = deployment;
+    }
+    _lastWasPan = chosen && chosen->isPan;
+    _coming = std::move(chosen);
     _comingAt = now + REACTION_TIME;
 }
 
@@ -163,7 +170,7 @@ std::optional<Gesture> TestPlayer::_PanTo(Vec3 world) const {
     }
     const float y = SWIPE_HEIGHT * size.y;
     const float from = size.x / 2 + shift / 2;
-    return Gesture{{from, y}, Vec2{from - shift, y}, {}};
+    return Gesture{{from, y}, Vec2{from - shift, y}, {}, true};
 }
 
 std::optional<Gesture> TestPlayer::_CollectBonus() const {
@@ -284,11 +291,7 @@ std::vector<Gesture> TestPlayer::_OrderForward() {
                            _battleSeconds - _trenchFilledSince[trench] > LONGEST_GATHERING;
         if (!ready) continue;
         const std::optional<Vec2> button = TapPointOf(name);
-        const Vec3 place = stage->WaypointsHelper->Trenches[trench];
-        if (!button && _style == PlayStyle::STEADY && !_IsLesson() && !IsOnScreen(PixelOf(place))) {
-            if (auto pan = _PanTo(place)) return {*pan};
-            continue;
-        }
+        // A trench's button keeps to the screen's edge while its trench is out of view.
         if (!button) continue;
         std::vector<Gesture> charge;
         if (_JudgesWell() && men >= wave) {
