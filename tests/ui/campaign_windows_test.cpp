@@ -160,6 +160,38 @@ TEST_F(CampaignWindowsTest, AResultShowsExactlyWhatWasEarned) {
     ExpectResultAsEarned();
 }
 
+TEST_F(CampaignWindowsTest, ADefeatAdvisesOnlyWhatTheTroopsWindowOffers) {
+    const std::string rally = "The line is lost, but not the war. Gather your men in a trench and attack together!";
+    const struct {
+        int rank;
+        int coins;
+        bool allHired;
+        std::string hint;
+    } cases[] = {
+        // The units that wait to be hired have upgrades too, but only a hired unit can take one.
+        {2, 0, false, rally},
+        {1, 10'000, false, "New troops can be hired. Strengthen your army and try again!"},
+        {2, 10'000, true, "Your troops can be upgraded. Make them stronger and try again!"},
+        {2, 10'000, false, "New troops can be hired and yours upgraded. Strengthen your army and try again!"},
+        {2, 0, true, rally},
+    };
+    for (const auto& [rank, coins, allHired, hint] : cases) {
+        Store().SetXp(Items::instance->GetPlayerLevelItem(rank)->requiredXP);
+        Store().SetCoinCount(coins);
+        Store().SetCashCount(0);
+        for (const int unit : Items::instance->GetRecruitableUnits()) Store().HireTroop(unit, allHired);
+        Battle().LoadCampaign(5);
+        Wait(LOADING_TIME);
+        Battle().Defeated();
+        Settle();
+        const bool isAdvised = Shown("ResultWindow/HintPanel") != nullptr;
+        EXPECT_EQ(isAdvised ? TextOf("ResultWindow/HintText") : TextOf("ResultWindow/RallyText"), hint) << rank;
+        EXPECT_NE(isAdvised, Shown("ResultWindow/RallyText") != nullptr);
+        ResultWindowCtrl::instance->OnClickUpgradeButton();
+        Settle();
+    }
+}
+
 TEST_F(CampaignWindowsTest, ABossResultNamesTheBossAndShowsItsPrize) {
     Battle().LoadBoss(FIRST_BOSS);
     Wait(LOADING_TIME);
