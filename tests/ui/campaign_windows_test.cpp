@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/definitions/items.h"
@@ -212,6 +213,33 @@ TEST_F(CampaignWindowsTest, ANewRankHoldsTheMapUntilItIsDismissed) {
     EXPECT_TRUE(Map().PlayButton->interactable);
     EXPECT_TRUE(IsOpen("MainMenuWindow"));
     EXPECT_FALSE(IsOpen("MissionsWindow") || IsOpen("CampaignLobbyWindow"));
+}
+
+TEST_F(CampaignWindowsTest, TheRankThatUnlocksMostShowsEveryCardWholeInsideTheWindow) {
+    std::map<int, int> unlockedAt;
+    for (const int id : Items::instance->GetCatalogMembers(Data::CatalogIDs::TROOPS)) {
+        if (const auto* unit = Items::instance->GetSceneItemById(id)) ++unlockedAt[unit->unlockRank];
+    }
+    const auto most = std::ranges::max_element(unlockedAt, {}, &std::pair<const int, int>::second);
+    ASSERT_GT(most->second, NewRankWindowCtrl::MOST_ACROSS);
+
+    for (const int rank : {most->first, 7}) {
+        Ui().ShowNewRankWindow(rank);
+        Settle();
+        const NewRankWindowCtrl& window = *NewRankWindowCtrl::instance;
+        const Rect screen = window.Object().WorldRect();
+        const Rect frame = window.Frame->WorldRect();
+        EXPECT_EQ(frame.Intersection(screen), frame) << rank;
+        const Rect sheet = window.UnlockedUnits->WorldRect();
+        std::vector<Rect> cards;
+        for (const auto& card : window.UnlockedUnitsPanel->Children()) cards.push_back(card->WorldRect());
+        EXPECT_EQ(cards.size(), static_cast<size_t>(unlockedAt[rank])) << rank;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i].Intersection(sheet), cards[i]) << rank << " card " << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << rank << " cards " << i << j;
+        }
+        Click("OKButton");
+    }
 }
 
 TEST_F(CampaignWindowsTest, EveryRankHasABadgeOfItsOwn) {
