@@ -6,6 +6,7 @@
 #include "battle/figures/scene_item_sprite_ctrl.h"
 #include "battle/pools/named_pools.h"
 #include "battle/units/overlays/scene_item_ui_ctrl.h"
+#include "battle/units/overlays/text_room.h"
 
 namespace tarnholt {
 
@@ -16,6 +17,8 @@ struct BattlePools {
     NamedPools<SceneItemUICtrl> sceneItemUIPooler;
     NamedPools<ParticleItemCtrl> particlesPooler;
     NamedPools<ProjectileCtrl> projectilesPooler;
+    /// Where the texts taken from the overlay pool rise.
+    TextRoom risingTexts;
 };
 
 }  // namespace tarnholt

@@ -28,6 +28,7 @@ class SceneItemBaseCtrl;
 class SceneItemPrefabCtrl;
 class SceneItemSpriteCtrl;
 class SceneItemUICtrl;
+class TextRoom;
 class StageItemBaseCtrl;
 class StageItemBgPrefabCtrl;
 struct BattlePools;
@@ -263,6 +264,7 @@ public:
     void ReturnSceneItemSprite(SceneItemSpriteCtrl* figure);
     SceneItemUICtrl* GetSceneItemUIByName(std::string_view name);
     void ReturnSceneItemUI(SceneItemUICtrl* overlay);
+    TextRoom& RisingTexts();
     ParticleItemCtrl* GetParticleByName(std::string_view name);
     /// With a time of -1 the effect lasts as long as its template says.
     ParticleItemCtrl* ShowParticle(std::string_view name, Vec3 position, float angle, float time);

@@ -31,6 +31,7 @@ void SceneController::_ResetPools() {
     _pools->sceneItemPrefabsPoolers.ReturnAll();
     _pools->sceneItemSpritesPoolers.ReturnAll();
     _pools->sceneItemUIPooler.ReturnAll();
+    _pools->risingTexts.Clear();
     _pools->particlesPooler.ReturnAll();
     _pools->projectilesPooler.ReturnAll();
 }
@@ -56,6 +57,8 @@ SceneItemUICtrl* SceneController::GetSceneItemUIByName(std::string_view name) {
 }
 
 void SceneController::ReturnSceneItemUI(SceneItemUICtrl* overlay) { _pools->sceneItemUIPooler.Return(overlay); }
+
+TextRoom& SceneController::RisingTexts() { return _pools->risingTexts; }
 
 ParticleItemCtrl* SceneController::GetParticleByName(std::string_view name) {
     return _pools->particlesPooler.Take(name);

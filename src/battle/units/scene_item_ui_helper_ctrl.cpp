@@ -6,6 +6,7 @@
 #include "battle/controller/scene_controller.h"
 #include "battle/units/overlays/health_bar_prefab_ctrl.h"
 #include "battle/units/overlays/raising_text_prefab_ctrl.h"
+#include "battle/units/overlays/text_room.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "battle/units/scene_item_render_helper_ctrl.h"
 #include "engine/base/random.h"
@@ -86,6 +87,12 @@ void SceneItemUIHelperCtrl::ShowRaisingText(std::string text, Color color, std::
     raisingText.SetData(std::move(text), color, iconName, seconds);
     if (big) raisingText.SetAsBigger();
     if (number) _runningTotal = {&raisingText, *number, color, Time::Now()};
+    const double mayChangeUntil = number ? Time::Now() + RUNNING_TOTAL_TIME : 0;
+    // Another unit's number in its way would read as one with it; a big text is always shown.
+    if (!SceneController::instance->RisingTexts().Place(raisingText, mayChangeUntil) && !big) {
+        raisingText.Return();
+        _runningTotal = {};
+    }
 }
 
 bool SceneItemUIHelperCtrl::_AddToRunningTotal(int number, Color color) {

@@ -174,6 +174,26 @@ TEST_F(CombatTest, TheNumbersOfAStreamOfHitsNeverCoverEachOther) {
     EXPECT_GE(risen, 2);
 }
 
+TEST_F(CombatTest, TheNumbersOfMenStandingTogetherNeverCoverEachOther) {
+    std::vector<Unit> trench;
+    for (int man = 0; man < 8; ++man) trench.push_back(Enemy(DUMMY, 10 + 0.04f * static_cast<float>(man)));
+    size_t risen = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        if (frame % 10 == 0) {
+            for (const Unit& man : trench) man->OnReceiveHit(2.f);
+        }
+        std::vector<Rect> shown;
+        for (const GameObject* number : Showing("RaisingTextPrefab")) {
+            const Rect bounds = number->Get<RisingTextRenderer>()->Bounds();
+            for (const Rect& other : shown) ASSERT_FALSE(bounds.Overlaps(other)) << "frame " << frame;
+            shown.push_back(bounds);
+        }
+        risen = std::max(risen, shown.size());
+        Step();
+    }
+    EXPECT_GE(risen, trench.size()) << "each man's first number is shown";
+}
+
 TEST_F(CombatTest, TheBarsOfMenStandingTogetherStayApart) {
     std::vector<Unit> trench;
     for (int man = 0; man < 8; ++man) trench.push_back(User(DUMMY, 4));

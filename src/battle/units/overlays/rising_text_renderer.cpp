@@ -1,5 +1,7 @@
 #include "battle/units/overlays/rising_text_renderer.h"
 
+#include <algorithm>
+
 #include "engine/base/random.h"
 #include "engine/render/painter.h"
 #include "engine/render/sprite.h"
@@ -46,10 +48,19 @@ void RisingTextRenderer::_Lay(std::string text) {
     _text = std::move(text);
 }
 
-Rect RisingTextRenderer::Bounds() const {
-    const auto age = static_cast<float>(Time::Now() - _startTime);
-    if (age >= seconds || !_layout) return {};
-    return (Object().LocalToWorld() * _Motion(age / seconds)).Apply(Rect::Around({}, _layout->Size()));
+Rect RisingTextRenderer::Bounds() const { return BoundsAt(Time::Now()); }
+
+Rect RisingTextRenderer::BoundsAt(double time, double mayChangeUntil) const {
+    const auto age = static_cast<float>(time - _startTime);
+    if (age < 0 || age >= seconds || !_layout) return {};
+    Affine motion = _Motion(age / seconds, time);
+    Vec2 size = _layout->Size();
+    if (time < mayChangeUntil + POP_END * seconds) {
+        const float scale = Length(motion.x);
+        if (scale > 0) motion = motion * Affine::Compose({}, 0, {POP_SCALE / scale, POP_SCALE / scale});
+        size.x += size.x / static_cast<float>(std::max<size_t>(_text.size(), 1));
+    }
+    return (Object().LocalToWorld() * motion).Apply(Rect::Around({}, size));
 }
 
 void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
@@ -59,16 +70,16 @@ void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
     const float progress = age / seconds;
     const float remaining = Clamp01((1 - progress) / (1 - FADE_START));
     const float alpha = state.alpha * remaining;
-    const Affine toScreen = state.toScreen * _Motion(progress);
+    const Affine toScreen = state.toScreen * _Motion(progress, Time::Now());
     const Color lit = Lerp(color, LIGHT, LIGHT_SHARE).WithAlpha(color.a * alpha);
     _layout->Draw(painter, Rect::Around({}, _layout->Size()), toScreen, lit);
     if (icon) _DrawIcon(painter, toScreen, alpha);
 }
 
-Affine RisingTextRenderer::_Motion(float progress) const {
+Affine RisingTextRenderer::_Motion(float progress, double time) const {
     const float left = 1 - progress;
     const float travelled = 1 - left * left * left;
-    const auto popped = static_cast<float>(Time::Now() - _poppedTime) / seconds;
+    const auto popped = static_cast<float>(time - _poppedTime) / seconds;
     const float scale = Lerp(POP_SCALE, Lerp(1.f, END_SCALE, progress), Clamp01(popped / POP_END));
     const Vec2 end{_lean * DRIFT, RISE};
     return Affine::Compose(end * travelled, -_lean * TILT, {scale, scale});

@@ -27,12 +27,15 @@ public:
     const std::string& text() const { return _text; }
     /// Where the text is drawn now, in the world; empty when it is not.
     Rect Bounds() const;
+    /// Where it will be drawn at `time` if its unit stands still; empty when it will not be. Until `mayChangeUntil`
+    /// its words may still change and pop, so it is taken at its popped size and one letter wider.
+    Rect BoundsAt(double time, double mayChangeUntil = 0) const;
 
     void Draw(Painter& painter, const DrawState& state) override;
     bool DrawsOnAnyThread() const override { return _layout.has_value(); }
 
 private:
-    Affine _Motion(float progress) const;
+    Affine _Motion(float progress, double time) const;
     void _DrawIcon(Painter& painter, const Affine& toScreen, float alpha) const;
 
     void _Lay(std::string text);
