@@ -51,6 +51,10 @@ void RisingTextRenderer::_Lay(std::string text) {
 Rect RisingTextRenderer::Bounds() const { return BoundsAt(Time::Now()); }
 
 Rect RisingTextRenderer::BoundsAt(double time, double mayChangeUntil) const {
+    return BoundsAt(time, mayChangeUntil, Object().LocalToWorld());
+}
+
+Rect RisingTextRenderer::BoundsAt(double time, double mayChangeUntil, const Affine& toWorld) const {
     const auto age = static_cast<float>(time - _startTime);
     if (age < 0 || age >= seconds || !_layout) return {};
     Affine motion = _Motion(age / seconds, time);
@@ -60,7 +64,7 @@ Rect RisingTextRenderer::BoundsAt(double time, double mayChangeUntil) const {
         if (scale > 0) motion = motion * Affine::Compose({}, 0, {POP_SCALE / scale, POP_SCALE / scale});
         size.x += size.x / static_cast<float>(std::max<size_t>(_text.size(), 1));
     }
-    return (Object().LocalToWorld() * motion).Apply(Rect::Around({}, size));
+    return (toWorld * motion).Apply(Rect::Around({}, size));
 }
 
 void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {

@@ -30,6 +30,8 @@ public:
     /// Where it will be drawn at `time` if its unit stands still; empty when it will not be. Until `mayChangeUntil`
     /// its words may still change and pop, so it is taken at its popped size and one letter wider.
     Rect BoundsAt(double time, double mayChangeUntil = 0) const;
+    /// The same, with the object's place in the world already known, for a text asked at many moments.
+    Rect BoundsAt(double time, double mayChangeUntil, const Affine& toWorld) const;
 
     void Draw(Painter& painter, const DrawState& state) override;
     bool DrawsOnAnyThread() const override { return _layout.has_value(); }

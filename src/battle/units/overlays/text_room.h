@@ -1,6 +1,5 @@
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/base/geometry.h"
@@ -29,8 +28,6 @@ private:
     };
 
     void _Forget(double now);
-    bool _IsClear(const RaisingTextPrefabCtrl& text, double mayChangeUntil, std::span<const Shown* const> near,
-                  double now) const;
 
     std::vector<Shown> _shown;
 };
