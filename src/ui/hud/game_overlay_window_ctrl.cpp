@@ -3,6 +3,7 @@
 #include "battle/ai/ai_controller.h"
 #include "battle/camera/camera_controller.h"
 #include "battle/controller/scene_controller.h"
+#include "battle/stage/stage_item_base_ctrl.h"
 #include "core/config.h"
 #include "core/definitions/items.h"
 #include "core/localization/localization_controller.h"
@@ -79,9 +80,16 @@ bool GameOverlayWindowCtrl::_AreExtrasOffered() {
     return SceneController::instance->currentMission > LAST_PLAIN_MISSION;
 }
 
+/// The battle flag is for a match that is kept in step with a peer. The match against the computer is known by the
+/// helper that the match gives its stage; pausing it would retry the bare mission without the opponent.
+bool GameOverlayWindowCtrl::_IsVersus() {
+    const SceneController& battle = *SceneController::instance;
+    return battle.isOnMultiplayerMode || (battle.stage && battle.stage->MultiplayerHelper);
+}
+
 void GameOverlayWindowCtrl::_SetUpVersus() {
     SceneController& battle = *SceneController::instance;
-    const bool isVersus = battle.isOnMultiplayerMode;
+    const bool isVersus = _IsVersus();
     MultiplayerComponents->SetActive(isVersus);
     PauseButton->SetActive(!isVersus);
     RealPlayerIndicator->SetActive(isVersus && battle.Versus().GetMode() == Data::MultiplayerMode::ONLINE);
@@ -93,7 +101,7 @@ void GameOverlayWindowCtrl::_SetUpVersus() {
 void GameOverlayWindowCtrl::_OnBackKey() {
     const SceneController& battle = *SceneController::instance;
     if (battle.isPaused || !battle.warStarted) return;
-    if (!battle.isOnMultiplayerMode) return UIController::instance->ShowPauseWindow();
+    if (!_IsVersus()) return UIController::instance->ShowPauseWindow();
     if (!WindowController::instance->FindOpenWindow("AlertWindow")) OnClickExitGameButton();
 }
 

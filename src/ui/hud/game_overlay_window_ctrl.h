@@ -107,6 +107,8 @@ public:
     void OnClickTrenchActionButton(int trenchIndex);
 
     void ShowDialogue(SceneItemBaseCtrl& unit) override;
+    /// Everything on the HUD that takes a tap or is read, which chatter must leave uncovered.
+    std::vector<const GameObject*> Controls() const;
     Handle<GameObject> CreateMoneyBonusItemTapPoint(SceneItemBaseCtrl& item) override;
     void OnTimeout() override;
 
@@ -142,6 +144,7 @@ private:
     void _LeaveGame();
     void _ShowInPurse(GameObject& panel, bool show);
     static bool _AreExtrasOffered();
+    static bool _IsVersus();
 
     void LoadItemButtons();
     void _PlaceRangeCircle();
