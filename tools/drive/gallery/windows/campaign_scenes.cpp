@@ -1,5 +1,8 @@
 #include "battle/controller/scene_controller.h"
 #include "drive/gallery/window_scenes.h"
+#include "engine/ui/scroll_view.h"
+#include "ui/campaign/missions_window_ctrl.h"
+#include "ui/framework/data_list_component_ctrl.h"
 #include "ui/framework/ui_controller.h"
 
 namespace tarnholt {
@@ -10,6 +13,23 @@ std::function<void(Driver&)> OnMap(std::vector<std::string> controls = {}) {
     return [controls = std::move(controls)](Driver& driver) {
         driver.Tap("MissionsButton");
         for (const std::string& control : controls) driver.Tap("MissionsWindow/" + control);
+    };
+}
+
+/// Opens the map and moves its list on until the start of a set lies that far past its left edge, as a finger leaves
+/// it.
+std::function<void(Driver&)> OnMapScrolled(float past) {
+    return [past](Driver& driver) {
+        OnMap()(driver);
+        ScrollView& list = *MissionsWindowCtrl::instance->ScrollView;
+        const float left = list.Object().WorldRect().min.x;
+        for (const auto& row : MissionsWindowCtrl::instance->DataList->Object().Children()) {
+            const float start = row->WorldRect().min.x;
+            if (!row->IsActiveSelf() || start <= left + 1) continue;
+            list.ScrollTo(list.Offset() + start - left + past);
+            break;
+        }
+        driver.Wait(0.5);
     };
 }
 
@@ -30,6 +50,14 @@ std::function<void(Driver&)> AtRank(int rank) {
 WindowScenes CampaignScenes() {
     return {
         {"map", OnMap(), {{"wins_location_1", 29}}},
+        {"map_scrolled", OnMapScrolled(40), {{"wins_location_1", 29}}},
+        {"map_scrolled_resized",
+         OnMapScrolled(90),
+         {{"wins_location_1", 29}},
+         Data::ENVIRONMENT::PRODUCTION,
+         PixelSize{900, 720}},
+        {"map_first_play", OnMap(), {{"wins_location_1", 12}, {"tutorial_tooltip_mission_play_button", 0}}},
+        {"map_video", OnMap({"VideoButton"})},
         {"map_sections", OnMap(), {{"wins_location_1", 70}, {"coldwar_unlocked", 1}}},
         {"map_locations", OnMap({"LocationsButton"}), {{"location_2_unlocked", 1}}},
         {"map_locked", OnMap({"LocationsButton", "LocationItem_450"})},

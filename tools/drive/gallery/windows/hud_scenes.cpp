@@ -66,6 +66,7 @@ WindowScenes HudScenes() {
              Battle().Hud().OnTimeout();
          }},
         {"hud_development", Fight, {}, Data::ENVIRONMENT::DEVELOPMENT},
+        {"hud_resized", Fight, {}, Data::ENVIRONMENT::PRODUCTION, PixelSize{900, 720}},
         {"booster_purchase", [](Driver&) { UIController::instance->ShowBoosterPackPurchaseWindow(0, {}); }},
     };
 }

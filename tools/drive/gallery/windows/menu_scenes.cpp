@@ -24,6 +24,14 @@ WindowScenes MenuScenes() {
           {"xp", 30},
           {"tutorial_tooltip_campaign_button", 0},
           {"tutorial_tooltip_units_button", 0}}},
+        {"main_menu_resized",
+         Stay,
+         {{"wins_location_1", 3},
+          {"xp", 30},
+          {"tutorial_tooltip_campaign_button", 0},
+          {"tutorial_tooltip_units_button", 0}},
+         Data::ENVIRONMENT::PRODUCTION,
+         PixelSize{900, 720}},
         {"main_menu_crowded",
          [](Driver&) {
              LocalStore::instance->SetFuelCount(1);
