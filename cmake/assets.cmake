@@ -1,6 +1,8 @@
-# The programs read their assets from share/tarnholt beside their bin folder. In a build tree that folder holds links
-# to the authored assets, so an edit shows at the next start, together with what the build generates.
-set(TARNHOLT_ASSETS ${PROJECT_BINARY_DIR}/share/tarnholt)
+# The programs read their assets from share/games/tarnholt beside their bin folder (share/tarnholt is the player's
+# save). In a build tree that folder holds links to the authored assets, so an edit shows at the next start, together
+# with what the build generates.
+set(TARNHOLT_ASSETS_FOLDER share/games/tarnholt)
+set(TARNHOLT_ASSETS ${PROJECT_BINARY_DIR}/${TARNHOLT_ASSETS_FOLDER})
 file(MAKE_DIRECTORY ${TARNHOLT_ASSETS}/fonts)
 
 file(GLOB authored CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/assets ${PROJECT_SOURCE_DIR}/assets/*)

@@ -1,8 +1,8 @@
 # The game finds its assets beside its own bin folder, so the installed tree can be moved as a whole.
 install(TARGETS tarnholt DESTINATION bin)
-install(DIRECTORY assets/ DESTINATION share/tarnholt)
+install(DIRECTORY assets/ DESTINATION ${TARNHOLT_ASSETS_FOLDER})
 foreach(generated fonts sheets sounds)
-    install(DIRECTORY ${TARNHOLT_ASSETS}/${generated} DESTINATION share/tarnholt)
+    install(DIRECTORY ${TARNHOLT_ASSETS}/${generated} DESTINATION ${TARNHOLT_ASSETS_FOLDER})
 endforeach()
 
 install(FILES packaging/tarnholt.desktop DESTINATION share/applications)

@@ -130,6 +130,22 @@ TEST_F(AITest, EarnsAtItsMissionsPaceAndFromThePlayersDeeds) {
     EXPECT_EQ(AI().currentCouragePoints, 4);
 }
 
+TEST_F(AITest, NeitherEarnsNorSendsAnyoneOnceTheBattleIsDecided) {
+    for (const bool won : {true, false}) {
+        StartMission();
+        Wait(10);
+        ASSERT_GT(Battle().enemyUnitsPooler.LiveUnits().size(), 0u);
+        won ? Battle().Victory() : Battle().Defeated();
+        const size_t sent = Battle().enemyUnitsPooler.LiveUnits().size();
+        const int courage = AI().currentCouragePoints;
+        const int rage = AI().currentRagePoints;
+        Wait(60);
+        EXPECT_EQ(Battle().enemyUnitsPooler.LiveUnits().size(), sent) << won;
+        EXPECT_EQ(AI().currentCouragePoints, courage) << won;
+        EXPECT_EQ(AI().currentRagePoints, rage) << won;
+    }
+}
+
 TEST_F(AITest, AnswersAParatrooperAtItsEndWithFlamesAfterMission50) {
     definitions.Put("SCENE_ITEMS", PARATROOPER, "PARATROOPER", R"({"C": {"dd": 1, "h": 100}})");
     definitions.Put("SCENE_ITEMS", DOUBLE_FLAMETHROWER, "FLAMER", R"({"C": {"c": {"151": 30}, "h": 100}})");

@@ -1,6 +1,14 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <regex>
+
 #include "core/localization/localization_controller.h"
 #include "core/localization/localization_text.h"
 #include "core/utils/scene_utils.h"
+#include "core/utils/text.h"
+#include "engine/platform/assets.h"
 #include "engine/ui/label.h"
 #include "support/core_test.h"
 
@@ -88,6 +96,53 @@ TEST_F(LocalizationTest, TheDevicesLanguageIsUsedWithItsFaceButNotStored) {
     EXPECT_EQ(label.style.face, Typeface::BODY_REGULAR);
     Controller().ChangeLanguage(0);
     EXPECT_EQ(label.style.face, Typeface::BODY);
+}
+
+/// What a reader of each language would stumble on in the shipped table: stray spaces, straight quotes, French
+/// punctuation without its space, Spanish without its opening marks, and English left standing in another column.
+/// The English column is the key that the code and the definitions look up, and is taken as it stands.
+TEST_F(LocalizationTest, TheShippedTextsKeepEachLanguagesWriting) {
+    const std::vector<std::string> lines = Utils::Split(Assets::instance->ReadText("localization.csv"), '\n');
+    const std::vector<std::string> languages = Utils::Split(lines.front(), ',');
+    const auto column = [&](std::string_view language) {
+        return static_cast<size_t>(std::find(languages.begin(), languages.end(), language) - languages.begin());
+    };
+    const auto count = [](std::string_view text, std::string_view part) {
+        size_t found = 0;
+        for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++found;
+        return found;
+    };
+    const auto words = [](const std::string& text, const std::regex& word) {
+        return std::distance(std::sregex_iterator(text.begin(), text.end(), word), std::sregex_iterator());
+    };
+    const std::regex englishWord("[A-Za-z]{2,}"), longLatinWord("[A-Za-z]{4,}");
+    const std::regex frenchMarkWithoutSpace("[^ !?][!?:;]"), markAfterSpace(" [!?:;]");
+
+    std::vector<std::string> problems;
+    for (size_t line = 1; line < lines.size(); ++line) {
+        const std::vector<std::string> cells = Utils::Split(lines[line], ',');
+        for (size_t i = 0; i < cells.size() && i < languages.size(); ++i) {
+            const std::string& cell = cells[i];
+            const auto fail = [&](std::string_view problem) {
+                problems.push_back(fmt::format("line {} {}: \"{}\" {}", line + 1, languages[i], cell, problem));
+            };
+            if (cell.find("  ") != std::string::npos || cell.starts_with(' ') || cell.ends_with(' '))
+                fail("has a stray space");
+            if (cell.find('"') != std::string::npos) fail("has a straight quote");
+            if (i == column("French")) {
+                if (std::regex_search(cell, frenchMarkWithoutSpace)) fail("wants a space before ! ? : ;");
+            } else if (i > 0 && std::regex_search(cell, markAfterSpace)) {
+                fail("has a space before ! ? : ;");
+            }
+            if (i == column("Spanish") &&
+                (count(cell, "¡") != count(cell, "!") || count(cell, "¿") != count(cell, "?")))
+                fail("lacks an opening ¡ or ¿");
+            if (i == column("Russian") && std::regex_search(cell, longLatinWord)) fail("has a word in Latin letters");
+            if (i > 0 && cell == cells.front() && words(cell, englishWord) >= 3)
+                fail("is the English left untranslated");
+        }
+    }
+    EXPECT_THAT(problems, testing::IsEmpty());
 }
 
 }  // namespace

@@ -170,6 +170,16 @@ TEST_F(ArmyTest, AShortageInTheSmallWindowLeadsToTheShopAndBack) {
     EXPECT_TRUE(IsOpen("DeckWindow"));
 }
 
+TEST_F(ArmyTest, TheSmallWindowsPurseLiesInItsFrameAndFollowsTheCoins) {
+    OpenDeckEditor();
+    Click("DeckDataList/DeckUnitItem_56");
+    const Rect frame = Shown("TroopsWindowMini/Frame")->WorldRect();
+    const Rect purse = Shown("TroopsWindowMini/Purse")->WorldRect();
+    EXPECT_EQ(frame.Union(purse), frame);
+    store->SetCoinCount(1234);
+    EXPECT_EQ(TextOf("TroopsWindowMini/Purse/ResourceItem_148/CountText"), "1234");
+}
+
 TEST_F(ArmyTest, ASlotOfferGoesOnceItIsPaid) {
     Battle().slotUnlockedByPurchase = false;
     OpenDeckEditor();

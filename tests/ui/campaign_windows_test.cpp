@@ -1,10 +1,15 @@
+#include <set>
+
 #include "core/definitions/items.h"
 #include "core/sound/sound_controller.h"
 #include "core/store/local_store.h"
 #include "core/store/preference_keys.h"
+#include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "support/ui_test.h"
 #include "ui/campaign/campaign_item_ctrl.h"
 #include "ui/campaign/missions_window_ctrl.h"
+#include "ui/campaign/new_rank_window_ctrl.h"
 #include "ui/campaign/result_window_ctrl.h"
 #include "ui/campaign/reward_row.h"
 #include "ui/widgets/default_button_ctrl.h"
@@ -175,6 +180,21 @@ TEST_F(CampaignWindowsTest, ANewRankHoldsTheMapUntilItIsDismissed) {
     EXPECT_TRUE(Map().PlayButton->interactable);
     EXPECT_TRUE(IsOpen("MainMenuWindow"));
     EXPECT_FALSE(IsOpen("MissionsWindow") || IsOpen("CampaignLobbyWindow"));
+}
+
+TEST_F(CampaignWindowsTest, EveryRankHasABadgeOfItsOwn) {
+    const int highest = static_cast<int>(Items::instance->GetAllPlayerLevelItems().size());
+    ASSERT_LE(highest, NewRankWindowCtrl::RANKS_PER_INSIGNIA * NewRankWindowCtrl::INSIGNIA_COUNT);
+    std::set<std::pair<int, int>> seen;
+    for (int rank = 1; rank <= highest; ++rank) {
+        const auto badge = NewRankWindowCtrl::BadgeOf(rank);
+        EXPECT_TRUE(seen.insert({badge.insignia, badge.pips}).second) << rank;
+    }
+
+    Ui().ShowNewRankWindow(7);
+    Settle();
+    EXPECT_EQ(Shown("NewRankWindow/Insignia")->Get<Image>()->sprite->Name(), "campaign/insignia_2");
+    EXPECT_EQ(std::ranges::count_if(NewRankWindowCtrl::instance->Pips, &GameObject::IsActiveSelf), 3);
 }
 
 }  // namespace

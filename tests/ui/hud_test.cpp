@@ -8,7 +8,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "support/ui_test.h"
+#include "ui/hud/dialogue_component_ctrl.h"
 #include "ui/hud/game_overlay_window_ctrl.h"
 #include "ui/hud/item_button_ctrl.h"
 #include "ui/hud/trench_action_button_ctrl.h"
@@ -165,6 +167,52 @@ TEST_F(HudTest, ABoosterCountsDownOnGameTimeAndThenLeadsToTheShop) {
     Wait(Items::instance->GetBoosterPackItem(SHIELD)->GetLevelDuration());
     Click("BoosterPackItem_107");
     EXPECT_TRUE(IsOpen("InternalPurchaseWindow"));
+}
+
+TEST_F(HudTest, ChatterStaysWholeOnTheScreenAndOffTheControls) {
+    Enter(14);
+    Hud().ShowTrenchActionButton(0);
+    const float trench = Path().Trenches[0].x;
+    const float leftEdge = Camera::main->ScreenToWorld({0, 0}).x;
+    const float rightEdge =
+        Camera::main->ScreenToWorld({Canvas::ToScreen().Apply(Hud().MiddleContainer->WorldRect()).max.x, 0}).x;
+    for (const float x : {trench, trench, leftEdge, rightEdge}) Hud().ShowDialogue(*PlaceOwn(SOLDIER, x));
+    Wait(0.5);
+
+    const Rect screen = Hud().MiddleContainer->WorldRect();
+    std::vector<Rect> taken;
+    for (const GameObject* control : Hud().Controls()) {
+        if (control->IsActiveInHierarchy()) taken.push_back(control->WorldRect());
+    }
+    const auto bubbles = Hud().MiddleContainer->GetAllInChildren<DialogueComponentCtrl>();
+    ASSERT_EQ(bubbles.size(), 4u);
+    for (const DialogueComponentCtrl* bubble : bubbles) {
+        const Rect box = bubble->Object().WorldRect();
+        EXPECT_EQ(box.Intersection(screen), box);
+        for (const Rect& other : taken) EXPECT_FALSE(box.Overlaps(other)) << bubble->MessageText->Text();
+        taken.push_back(box);
+    }
+}
+
+TEST_F(HudTest, ABubbleMovesTheLeastThatKeepsItClear) {
+    const Rect screen{{0, 0}, {1280, 720}};
+    const Rect button = Rect::FromSize({600, 400}, {64, 62});
+    const struct {
+        const char* name;
+        Rect box;
+        Vec2 offset;
+    } cases[] = {
+        {"in the clear", Rect::FromSize({200, 300}, {140, 40}), {0, 0}},
+        {"past the left edge", Rect::FromSize({-50, 300}, {140, 40}), {50, 0}},
+        {"past the top", Rect::FromSize({200, 700}, {140, 40}), {0, -20}},
+        {"on the button, nearer its top", Rect::FromSize({560, 440}, {140, 40}), {0, 22}},
+        {"on the button, nearer its left", Rect::FromSize({490, 380}, {140, 40}), {-30, 0}},
+    };
+    for (const auto& test : cases) {
+        const Vec2 offset = DialogueComponentCtrl::FindRoom(test.box, screen, std::span(&button, 1));
+        EXPECT_NEAR(offset.x, test.offset.x, 0.01f) << test.name;
+        EXPECT_NEAR(offset.y, test.offset.y, 0.01f) << test.name;
+    }
 }
 
 TEST_F(HudTest, TheNextBattleInheritsNothing) {

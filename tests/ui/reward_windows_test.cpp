@@ -4,6 +4,9 @@
 #include "core/item_ids.h"
 #include "core/store/preference_keys.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/label.h"
 #include "services/ads/ad_controller.h"
 #include "support/ui_test.h"
 #include "ui/rewards/calendar_rules.h"
@@ -13,6 +16,7 @@
 #include "ui/rewards/crate_open_window_ctrl.h"
 #include "ui/rewards/daily_reward_item_ctrl.h"
 #include "ui/rewards/daily_rewards_window_ctrl.h"
+#include "ui/rewards/prize_art.h"
 #include "ui/rewards/spin_wheel_controller.h"
 #include "ui/rewards/spin_wheel_window_ctrl.h"
 #include "ui/widgets/resource_item_ctrl.h"
@@ -67,6 +71,13 @@ protected:
     }
 
     static SpinWheelController& Wheel() { return *SpinWheelWindowCtrl::instance->Controller; }
+
+    /// The window that a tap on that control reaches.
+    static std::string WindowOver(std::string_view control) {
+        GameObject* hit = EventSystem::HitTest(Canvas::ToScreen(Shown(control)->WorldRect().Center()));
+        while (hit && !hit->Get<ClosableWindowCtrl>()) hit = hit->Parent();
+        return hit ? hit->name : "";
+    }
 };
 
 TEST_F(RewardWindowsTest, ACollectionThrowsAnIconForEveryThreeUpToFiftyAndCreditsAtItsEnd) {
@@ -103,6 +114,22 @@ TEST_F(RewardWindowsTest, CollectionsThatOverlapPayOnceEachAndInABattleAtOnce) {
     Earn({{COINS, 5}});
     EXPECT_EQ(store->coinCount(), 35);
     EXPECT_FALSE(CollectRewardsWindowCtrl::instance);
+}
+
+TEST_F(RewardWindowsTest, EveryCrateCardNamesWhatItHolds) {
+    for (const int crate : CrateIDs::ALL) {
+        Battle().GrantCrates(crate, 1);
+        Settle();
+        Click("CrateButton");
+        RewardTable cards;
+        AwaitCards(cards);
+        for (const auto& card : CrateOpenWindowCtrl::instance->crateCollectItemInstances) {
+            EXPECT_FALSE(card->NameText->Text().empty()) << card->itemId;
+            EXPECT_EQ(card->NameText->Text(), Prizes::NameOf(card->itemId));
+        }
+        Click("CollectButton");
+        ASSERT_TRUE(WaitUntil([] { return !IsOpen("CrateOpenWindow"); }, 10));
+    }
 }
 
 TEST_F(RewardWindowsTest, EveryCardIsPaidThoughNoneIsCollectedAndAVideoCostsNoCrate) {
@@ -275,9 +302,27 @@ TEST_F(RewardWindowsTest, TheWheelPaysThePrizeThatStandsUnderThePointer) {
         expected.Accumulate(topmost->data.itemId, topmost->data.count);
         prizes.insert(topmost->data.itemId);
         CollectRewardsWindowCtrl::instance->StopImmediate();
+        Click("SpinWheelPrizeWindow/OKButton");
         ASSERT_EQ(Holdings(), expected);
     }
     EXPECT_EQ(std::ssize(prizes), SpinWheelController::SLOT_COUNT);
+}
+
+TEST_F(RewardWindowsTest, TheWheelNamesItsPrizeAboveThePromotionThatFollows) {
+    OpenWheel(1000);
+    Click("SpinButton");
+    const ResourceItemOptions prize = Wheel().ResourceItems[Wheel().WinningSlot()]->data;
+    // As a prize of experience that reaches the next rank leaves it.
+    Battle().rankChanged = true;
+    ASSERT_TRUE(WaitUntil([] { return IsOpen("SpinWheelPrizeWindow"); }, 12.5));
+    EXPECT_EQ(TextOf("SpinWheelPrizeWindow/NameText"), Prizes::NameOf(prize.itemId));
+    EXPECT_EQ(TextOf("SpinWheelPrizeWindow/PrizeItem/CountText"), std::to_string(prize.count));
+
+    ASSERT_TRUE(WaitUntil([] { return IsOpen("NewRankWindow"); }, 5));
+    EXPECT_EQ(WindowOver("NewRankWindow/OKButton"), "SpinWheelPrizeWindow");
+    Click("SpinWheelPrizeWindow/OKButton");
+    EXPECT_FALSE(IsOpen("SpinWheelPrizeWindow"));
+    EXPECT_EQ(WindowOver("NewRankWindow/OKButton"), "NewRankWindow");
 }
 
 TEST_F(RewardWindowsTest, ASpinThatIsCutShortPaysItsPrizeOnceAndNotBefore) {
@@ -289,10 +334,12 @@ TEST_F(RewardWindowsTest, ASpinThatIsCutShortPaysItsPrizeOnceAndNotBefore) {
         EXPECT_FALSE(CollectRewardsWindowCtrl::instance) << "another collection must not give the prize away";
         const ResourceItemOptions prize = Wheel().ResourceItems[Wheel().WinningSlot()]->data;
         expected.Accumulate(prize.itemId, prize.count);
-        quits ? RestartGame() : Click("BackButton");
+        // What the chrome's back button does for the wheel.
+        quits ? RestartGame() : SpinWheelWindowCtrl::instance->OnClickBackButton();
         Wait(15);
         EXPECT_EQ(Holdings(), expected);
         EXPECT_FALSE(IsAnythingOwed());
+        EXPECT_FALSE(IsOpen("SpinWheelPrizeWindow")) << "a wheel that was left tells no prize";
     }
 }
 

@@ -55,6 +55,19 @@ TEST_F(ShopTest, ABattleWaitsForTheLastOfItsShopWindows) {
     EXPECT_FALSE(Shown("InternalPurchaseWindow") || Shown("ResourcePanels/CoinResourcePanel"));
 }
 
+TEST_F(ShopTest, ThePursesPlusIsTheSameOnEveryVisitOfTheMenu) {
+    constexpr std::string_view plus = "ResourcePanels/CoinResourcePanel/PlusMark";
+    ASSERT_TRUE(Shown(plus)) << "the shop is open to the player";
+    EnterBattle();
+    OpenPopup(ShopSetIDs::FUEL);
+    EXPECT_FALSE(Shown(plus)) << "the full shop has no way back into the battle";
+    Click("InternalPurchaseWindow/CloseButton");
+    Battle().UnloadMission();
+    Ui().ShowMainMenuWindow();
+    Settle();
+    EXPECT_TRUE(Shown(plus));
+}
+
 TEST_F(ShopTest, ClosingItOverThePauseWindowLeavesTheBattlePaused) {
     EnterBattle();
     Click("PauseButton");

@@ -21,7 +21,8 @@ int Main(int argc, char** argv) {
     };
 
     std::string scriptFile;
-    addCommand("script", "Run a script", [&] { return RunScript(options, scriptFile); })
+    addCommand("script", "Run a script; a first line '# options: ...' adds what the command line leaves out",
+               [&] { return RunScript(options, scriptFile); })
         ->add_option("FILE", scriptFile, "The script, or - for standard input")
         ->required();
 

@@ -19,6 +19,7 @@ namespace {
 using Words = std::vector<std::string>;
 
 constexpr double DEFAULT_PATIENCE = 30;
+constexpr std::string_view OPTIONS_LINE = "# options:";
 
 /// Words keep their quotes, which tell a label's text from a name.
 Words SplitWords(const std::string& line) {
@@ -197,14 +198,19 @@ void ShowScene(Driver& driver, const std::filesystem::path& shot) {
     fmt::print(stderr, "Screenshot: {}\n", shot.string());
 }
 
-bool RunScript(const Options& options, const std::string& file) {
+bool RunScript(Options options, const std::string& file) {
     std::ifstream opened(file);
     std::istream& input = file == "-" ? std::cin : opened;
     if (!input) throw ContentError("cannot read the script " + file);
 
-    Driver driver(options);
     std::string line;
-    for (int number = 1; std::getline(input, line); ++number) {
+    bool isRead = !!std::getline(input, line);
+    if (line.starts_with(OPTIONS_LINE)) {
+        const std::filesystem::path folder = file == "-" ? "" : std::filesystem::path(file).parent_path();
+        AddOptions(options, line.substr(OPTIONS_LINE.size()), folder);
+    }
+    Driver driver(options);
+    for (int number = 1; isRead; ++number, isRead = !!std::getline(input, line)) {
         try {
             RunScriptLine(driver, line);
         } catch (const std::exception& error) {

@@ -48,6 +48,11 @@ bool AIController::Repetition::IsOverused(int itemId) const {
     return itemId == previousUnit && counter >= MOST_REPETITIONS;
 }
 
+void AIController::OnEnable() {
+    // Once the battle is decided the result window stands over the field, and the commander sends nobody more.
+    SceneController::instance->OnWarEndedEvent.Connect(this, &AIController::UnloadMission);
+}
+
 void AIController::OnMissionLoaded(bool includesInTutorial) {
     if (!__Config::newAISystem || __Config::noEnemyMode) return;
     if (TutorialController::instance->isTutorialPlaying && !includesInTutorial) return;

@@ -58,6 +58,7 @@ private:
     };
 
     void OnCreate() override { instance = this; }
+    void OnEnable() override;
 
     void _StartTimers();
     void _RefillMoney();

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "battle/ambience/ambient_items.h"
+#include "battle/ambience/layer_renderers.h"
 #include "battle/ambience/scenery.h"
 #include "battle/draw_order.h"
 #include "battle/effects/effect_library.h"
@@ -36,9 +37,27 @@ GameObject& BuildBird(GameObject& root) {
     return root;
 }
 
+/// What the light of a rainy day leaves of the colours below the rain.
+constexpr Color RAIN_LIGHT = Color::Hex(0x1f2a33).WithAlpha(0.3f);
+/// Behind the rain, which is drawn at the same order.
+constexpr float VEIL_DEPTH = 1;
+
 GameObject& BuildWeather(GameObject& root, std::string_view effect) {
     root.Add<RainItemCtrl>();
     EffectLibrary::Get(effect).AddTo(root).sortingOrder = DrawOrder::WEATHER;
+    return root;
+}
+
+/// Rain brings its own sky: a low deck of cloud over the background's, with no sun, and a dimmer light on the field.
+GameObject& BuildRain(GameObject& root) {
+    BuildWeather(root, "Rain");
+    root.AddChild("Overcast").Add<TileRenderer>(SpriteLibrary::instance->Get("scenery/overcast_sky")).sortingOrder =
+        DrawOrder::OVERCAST;
+    GameObject& veil = root.AddChild("Veil");
+    veil.position.z = VEIL_DEPTH;
+    auto& dimming = veil.Add<TileRenderer>(SpriteLibrary::instance->Get("scenery/overcast_veil"));
+    dimming.sortingOrder = DrawOrder::WEATHER;
+    dimming.color = RAIN_LIGHT;
     return root;
 }
 
@@ -54,7 +73,7 @@ GameObject& BuildSmoke(GameObject& root) {
 Prefab<GameObject> GetDynamicsItemPrefabByName(std::string_view name) {
     const Prefab<GameObject> templates[] = {
         {"BirdItem", BuildBird},
-        {"RainItem", [](GameObject& root) -> GameObject& { return BuildWeather(root, "Rain"); }},
+        {"RainItem", BuildRain},
         {"LeafItem", [](GameObject& root) -> GameObject& { return BuildWeather(root, "Leaves"); }},
         {"SmokeItem", BuildSmoke},
     };

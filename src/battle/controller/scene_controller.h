@@ -281,6 +281,9 @@ public:
     SceneItemBaseCtrl* DropUnitMultiplayer(const Json& data);
     void _LoadMultiplayerStage(const Data::MissionItemData& missionData);
     bool IsVersusAgainstComputer();
+    /// A versus match is on the field: one kept in step with a peer (the flag below), or the match against the
+    /// computer, which the flag leaves out but which has no mission of its own to pause, retry or go on from.
+    bool IsVersusMatch() const;
 
     bool isOnMultiplayerMode = false;
     /// The instance ids of the enemy's dead and of the player's.

@@ -45,6 +45,8 @@ void SceneController::_LoadMultiplayerStage(const Data::MissionItemData& mission
     stage->Init();
 }
 
+bool SceneController::IsVersusMatch() const { return isOnMultiplayerMode || (stage && stage->MultiplayerHelper); }
+
 bool SceneController::IsVersusAgainstComputer() {
     return isOnMultiplayerMode && Versus().GetMode() == Data::MultiplayerMode::NPC;
 }

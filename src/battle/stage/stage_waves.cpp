@@ -77,6 +77,8 @@ Sequence StageItemBaseCtrl::_RunTimeout() {
 
     for (int burst = 0; burst < TIMEOUT_BURSTS; ++burst) {
         for (int pick = 0; pick < PICKS_PER_BURST; ++pick) {
+            // As with the waves: once the battle is decided, nobody comes any more.
+            if (!SceneController::instance->IsWarRunning()) co_return;
             const int unitId = _picker._GetUsableAttackUnitId();
             if (unitId == EnemyPicker::NONE) continue;
             if (!EnemyPicker::IsSpecialItem(unitId)) SceneController::instance->DropEnemy(unitId);

@@ -11,18 +11,33 @@ namespace tarnholt {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+/// What the build makes beside the authored assets.
+constexpr std::string_view MADE_FOLDERS[] = {"fonts", "sheets", "sounds"};
+
+}  // namespace
+
 Assets::Assets(fs::path root) : _root(std::move(root)) {
     std::error_code error;
     if (!fs::is_directory(_root, error)) throw ContentError(fmt::format("{}: no such asset folder", _root.string()));
+    const bool hasMadeFolders = std::ranges::any_of(
+        MADE_FOLDERS, [&](std::string_view folder) { return fs::is_directory(_root / folder, error); });
+    _madeRoot = hasMadeFolders ? _root : DefaultFolder();
     instance = this;
 }
 
 fs::path Assets::DefaultFolder() {
     std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share" / "tarnholt";
+    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path() / "share" / "games" / "tarnholt";
 }
 
-fs::path Assets::Path(std::string_view relative) const { return _root / relative; }
+const fs::path& Assets::_Base(std::string_view relative) const {
+    const std::string_view top = relative.substr(0, relative.find('/'));
+    return std::ranges::find(MADE_FOLDERS, top) == std::end(MADE_FOLDERS) ? _root : _madeRoot;
+}
+
+fs::path Assets::Path(std::string_view relative) const { return _Base(relative) / relative; }
 
 bool Assets::Exists(std::string_view relative) const {
     std::error_code error;

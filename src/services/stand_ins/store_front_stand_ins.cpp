@@ -36,7 +36,7 @@ Sequence ShareStandIn::_ShowNote() {
         root.Add<Canvas>(StandInCard::SORTING_ORDER);
         GameObject& paper = PlainWidgets::AddPanel(root, "Paper", "ui/panel_paper");
         paper.Place(Anchor::BOTTOM, {0, 14}, {400, 46});
-        PlainWidgets::AddInk(paper, "Message", Localize("Copied to the clipboard. Paste it to a friend!"), 16);
+        PlainWidgets::AddInk(paper, "Message", Localize("Copied to the clipboard. Send it to a friend!"), 16);
     });
     co_await RealSeconds(NOTE_SECONDS);
     TweenAlpha(*this, note, 0, {.duration = NOTE_FADE_SECONDS, .clock = Clock::REAL});

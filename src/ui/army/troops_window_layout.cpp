@@ -44,12 +44,15 @@ NotifyButtonCtrl& AddTabBadge(TabItemButtonCtrl& tab) {
     return badge;
 }
 
-/// What the player has to spend, which the windows below the small form show only in part.
+constexpr float MINI_HEAD = 40;
+
+/// What the player has to spend, which the windows below the small form show only in part. It lies in the form's own
+/// head, beside the close button, so that it is read as part of this form and not of the window under it.
 void AddPurse(GameObject& frame) {
-    GameObject& purse = AddRow(frame, "Purse", TopRight(44, -38, 300, 34), MARGIN, Anchor::RIGHT);
+    GameObject& purse = AddRow(frame, "Purse", TopRight(44, 8, 300, MINI_HEAD - 8), MARGIN, Anchor::RIGHT);
     LocalStore& store = *LocalStore::instance;
     const auto follow = [&](int itemId, int (LocalStore::*count)() const, Signal<>& changed) {
-        ResourceItemCtrl& chip = AddRewardChip(purse, itemId, (store.*count)(), 34);
+        ResourceItemCtrl& chip = AddRewardChip(purse, itemId, (store.*count)(), MINI_HEAD - 8);
         changed.Connect(&chip, [&chip, &store, itemId, count] { chip.SetData({itemId, (store.*count)()}); });
     };
     follow(Data::ResourceIDs::CASH, &LocalStore::cashCount, store.OnChangeCashCountEvent);
@@ -99,10 +102,11 @@ TroopsWindowCtrl& TroopsWindowCtrl::Build(GameObject& root) {
 TroopsWindowCtrl& TroopsWindowCtrl::BuildMini(GameObject& root) {
     auto& window = root.Add<TroopsWindowCtrl>();
     AddShade(root);
-    GameObject& frame = AddPanel(root, "Frame", Center(0, -20, 764, 290));
+    GameObject& frame = AddPanel(root, "Frame", Center(0, -20, 764, 290 + MINI_HEAD));
     MakeAnimated(window, &frame);
 
-    window.UnitsStatsComponent = &StatsLayout::AddPanel(frame, Fill(12));
+    AddText(frame, "TitleText", TopLeft(18, 6, 300, MINI_HEAD - 4), "TROOPS", TITLE.Sized(24).Left());
+    window.UnitsStatsComponent = &StatsLayout::AddPanel(frame, Fill(12, MINI_HEAD + 8, 12, 12));
     AddPreviewAndSheet(*window.UnitsStatsComponent, 0);
     AddPurse(frame);
     AddCloseButton(frame).OnClick(window, &TroopsWindowCtrl::Close);

@@ -108,8 +108,9 @@ void UnitsStatsComponentCtrl::_ShowLock(const Data::SceneItemData& unit) {
     DropCostItem->SetData({unit.cost.costType, unit.cost.cost});
     if (!isLocked) return;
 
-    // Tanks are troops, but like trucks they are won in the campaign.
-    UnlockedInfoText->SetText(Localize("Unlocks at") + " " + Localize(unit.isVehicle ? "Campaign" : "Player Rank"));
+    // Tanks are troops, but like trucks they are won in the campaign. Each text is translated whole: the word
+    // "Campaign" alone would find the map's header, which is in capitals.
+    UnlockedInfoText->SetText(Localize(unit.isVehicle ? "Unlocks at Campaign" : "Unlocks at Player Rank"));
     UnlockedRankText->SetText(std::to_string(unit.unlockRank));
 }
 

@@ -17,9 +17,6 @@
 namespace tarnholt {
 namespace {
 
-constexpr int RANKS_PER_INSIGNIA = 4;
-constexpr int INSIGNIA_COUNT = 10;
-
 void RefreshMap() {
     if (MissionsWindowCtrl::instance) MissionsWindowCtrl::instance->RefreshPlayButton();
 }
@@ -39,9 +36,15 @@ void NewRankWindowCtrl::SetOptions(WindowOptions newOptions) {
     RefreshMap();
     if (const auto* shown = OptionsAs<NewLevelWindowOptions>()) _level = shown->level;
     Utils::ChangeText(RankText, std::to_string(_level));
-    Insignia->SetSprite(
-        fmt::format("campaign/insignia_{}", std::clamp(_level / RANKS_PER_INSIGNIA + 1, 1, INSIGNIA_COUNT)));
+    const Badge badge = BadgeOf(_level);
+    Insignia->SetSprite(fmt::format("campaign/insignia_{}", badge.insignia));
+    for (size_t pip = 0; pip < Pips.size(); ++pip) Pips[pip]->SetActive(static_cast<int>(pip) < badge.pips);
     _ShowUnlockedUnits();
+}
+
+NewRankWindowCtrl::Badge NewRankWindowCtrl::BadgeOf(int rank) {
+    const int step = std::clamp(rank, 1, RANKS_PER_INSIGNIA * INSIGNIA_COUNT) - 1;
+    return {step / RANKS_PER_INSIGNIA + 1, step % RANKS_PER_INSIGNIA + 1};
 }
 
 void NewRankWindowCtrl::_ShowUnlockedUnits() {

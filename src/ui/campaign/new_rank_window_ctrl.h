@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "ui/framework/closable_window_ctrl.h"
 
 namespace tarnholt {
@@ -32,12 +34,23 @@ public:
     static NewRankWindowCtrl& Build(GameObject& root);
 
     Label* RankText = nullptr;
+    /// A rank's badge: the insignia of its group of four ranks, with one to four pips for its place in the group.
     Image* Insignia = nullptr;
+    std::vector<GameObject*> Pips;
     /// The panel with its caption, and what stands there when the rank unlocks nothing.
     GameObject* UnlockedUnits = nullptr;
     GameObject* PraiseText = nullptr;
     GameObject* UnlockedUnitsPanel = nullptr;
     Prefab<UnlockedUnitItemCtrl> UnlockedUnitItem;
+
+    static constexpr int RANKS_PER_INSIGNIA = 4;
+    static constexpr int INSIGNIA_COUNT = 10;
+    struct Badge {
+        int insignia;
+        int pips;
+        bool operator==(const Badge&) const = default;
+    };
+    static Badge BadgeOf(int rank);
 
     void SetOptions(WindowOptions newOptions) override;
     void Close() override;

@@ -23,6 +23,9 @@ void AddInsignia(NewRankWindowCtrl& window, GameObject& well) {
     AddRays(light, "Rays", Center(0, 24, 340, 340));
     window.Insignia = &AddImage(well, "Insignia", Top(0, 16, 150, 160));
     MakePulse(window.Insignia->Object(), 0.04f, 1.8f);
+    GameObject& pips = AddRow(window.Insignia->Object(), "Pips", Bottom(0, -8, 96, 22), 2);
+    for (int pip = 0; pip < NewRankWindowCtrl::RANKS_PER_INSIGNIA; ++pip)
+        window.Pips.push_back(&AddImage(pips, "Pip", Sized(22, 22), "campaign/rank_pip").Object());
     AddText(well, "RankLabel", BottomBand(50, 20, 8, 8), "RANK");
     window.RankText = &AddVerbatim(well, "RankText", BottomBand(6, 48), {}, TITLE.Sized(42).Tinted(Palette::BRASS));
 }

@@ -58,7 +58,7 @@ void ResultWindowCtrl::_ShowOutcome() {
 
 void ResultWindowCtrl::_ShowButtons() {
     const SceneController& battle = *SceneController::instance;
-    const bool canRetry = !_victory && !battle.isOnMultiplayerMode;
+    const bool canRetry = !_victory && !battle.IsVersusMatch();
     OKButton->SetActive(_victory);
     UpgradeButton->SetActive(!_victory);
     RetryButton->SetActive(canRetry);
@@ -88,7 +88,7 @@ void ResultWindowCtrl::_ShowRewards() {
 void ResultWindowCtrl::OnClickOKButton() {
     SceneController& battle = *SceneController::instance;
     const int mission = battle.currentMission;
-    const bool leadsIntoNext = mission == FIRST_MISSION && !battle.isOnMultiplayerMode;
+    const bool leadsIntoNext = mission == FIRST_MISSION && !battle.IsVersusMatch();
     if (!leadsIntoNext) _OpenNextScreen(mission);
     battle.UnloadMission();
     if (leadsIntoNext) battle.LoadCampaign(FIRST_MISSION + 1);

@@ -121,6 +121,8 @@ public:
     void ShowCrateOpenWindow(int crateId, int count) override;
     void ShowDailyRewardsWindow();
     void ShowSpinWheelWindow(int spinWheelId);
+    /// Over every window, on the popup layer.
+    void ShowSpinWheelPrizeWindow(int itemId, int count);
 
     // shop/
     void ShowShopWindow(int focusItemId, const std::string& fromWindow) override;

@@ -1,5 +1,10 @@
 #include "ui/hud/dialogue_component_ctrl.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "battle/units/overlays/covered_area.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "battle/units/scene_item_render_helper_ctrl.h"
 #include "core/definitions/items.h"
@@ -20,8 +25,65 @@ constexpr float ABOVE_HEAD = 0.36f;
 constexpr float WIDEST_LINE = 130;
 constexpr float POP_TIME = 0.2f;
 constexpr float READING_TIME = 3;
+/// Kept free around the bubble, at the edges of the screen and around the controls.
+constexpr float CLEARANCE = 6;
+/// Enough to step around three controls in a row; the places tried stay few whatever the crowd.
+constexpr size_t MOST_ROUNDS = 3;
+constexpr size_t MOST_PLACES = 256;
+/// How far the tail stays from the bubble's ends, clear of its rounded corners.
+constexpr float TAIL_INSET = 16;
+
+/// Going down covers the speaker and his neighbours, so it counts double.
+float Distance(Vec2 offset) { return Length(Vec2{offset.x, offset.y < 0 ? 2 * offset.y : offset.y}); }
+
+Rect Moved(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
+
+/// Moves `rect` by the least amount that brings it inside `bounds`, or centres it where it is too big.
+Vec2 IntoBounds(const Rect& rect, const Rect& bounds) {
+    Vec2 offset{};
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = bounds.min[axis] - rect.min[axis];
+        const float high = bounds.max[axis] - rect.max[axis];
+        offset[axis] = low > high ? (low + high) / 2 : std::clamp(0.f, low, high);
+    }
+    return offset;
+}
 
 }  // namespace
+
+Vec2 DialogueComponentCtrl::FindRoom(const Rect& box, const Rect& bounds, std::span<const Rect> keepOut) {
+    // Each round steps past the controls that the places of the round before cover, in all four directions.
+    std::vector<Vec2> tried{IntoBounds(box, bounds)};
+    for (size_t round = 0, first = 0; round < MOST_ROUNDS && tried.size() < MOST_PLACES; ++round) {
+        const size_t end = tried.size();
+        for (size_t index = first; index < end && tried.size() < MOST_PLACES; ++index) {
+            const Rect placed = Moved(box, tried[index]);
+            for (const Rect& control : keepOut) {
+                if (placed.Intersection(control).IsEmpty()) continue;
+                const Vec2 at = tried[index];
+                for (const Vec2 step : {Vec2{0, control.max.y - placed.min.y}, Vec2{0, control.min.y - placed.max.y},
+                                        Vec2{control.min.x - placed.max.x, 0}, Vec2{control.max.x - placed.min.x, 0}}) {
+                    const Vec2 offset = at + step;
+                    tried.push_back(offset + IntoBounds(Moved(box, offset), bounds));
+                }
+            }
+        }
+        first = end;
+    }
+    Vec2 best = tried.front();
+    float bestCovered = -1;
+    for (const Vec2 offset : tried) {
+        const Rect placed = Moved(box, offset);
+        const float covered = CoveredArea(placed, keepOut) + (IntoBounds(placed, bounds) == Vec2{} ? 0 : 1e9f);
+        const bool better =
+            bestCovered < 0 || covered < bestCovered || (covered == bestCovered && Distance(offset) < Distance(best));
+        if (better) {
+            best = offset;
+            bestCovered = covered;
+        }
+    }
+    return best;
+}
 
 DialogueComponentCtrl& DialogueComponentCtrl::Build(GameObject& root) {
     root.Place(Anchor::BOTTOM_LEFT, {}, {});
@@ -55,8 +117,36 @@ Sequence DialogueComponentCtrl::_Speak() {
 
 void DialogueComponentCtrl::LateUpdate() {
     if (!target || target->waitingToUnload || target->isDestroyed) return Destroy();
+    const GameOverlayWindowCtrl& hud = *GameOverlayWindowCtrl::instance;
     const Vec2 speaker = target->RenderHelper->RenderContainer->WorldPosition();
-    Object().MoveTo(GameOverlayWindowCtrl::instance->WorldToHud(speaker + Vec2(0, ABOVE_HEAD)));
+    const Vec2 tip = hud.WorldToHud(speaker + Vec2(0, ABOVE_HEAD));
+    GameObject& self = Object();
+    const Rect box = Rect::FromSize(tip - self.size * self.pivot, self.size);
+    const Rect screen = hud.MiddleContainer->LocalRect().Grown(Vec2(-CLEARANCE));
+    const Vec2 offset = FindRoom(box, screen, _KeepOut());
+    self.MoveTo(tip + offset);
+
+    // The tail slides along the bottom to point down at the speaker, and goes where the speaker is not below.
+    GameObject* tail = self.Find("Tail");
+    if (!tail) return;
+    tail->SetActive(offset.y >= 0 && std::abs(offset.x) <= self.size.x / 2 - TAIL_INSET);
+    const float along = self.size.x > 0 ? 0.5f - offset.x / self.size.x : 0.5f;
+    tail->anchorMin.x = tail->anchorMax.x = along;
+}
+
+std::vector<Rect> DialogueComponentCtrl::_KeepOut() const {
+    const GameOverlayWindowCtrl& hud = *GameOverlayWindowCtrl::instance;
+    std::vector<Rect> keepOut;
+    const Affine toHud = hud.MiddleContainer->LocalToWorld().Inverse();
+    const auto add = [&](const GameObject& object) {
+        if (object.IsActiveInHierarchy()) keepOut.push_back(toHud.Apply(object.WorldRect()).Grown(Vec2(CLEARANCE)));
+    };
+    for (const GameObject* control : hud.Controls()) add(*control);
+    for (const auto& sibling : Object().Parent()->Children()) {
+        if (sibling.get() == &Object()) break;
+        if (sibling->Get<DialogueComponentCtrl>()) add(*sibling);
+    }
+    return keepOut;
 }
 
 }  // namespace tarnholt

@@ -112,6 +112,26 @@ void GameOverlayWindowCtrl::ShowDialogue(SceneItemBaseCtrl& unit) {
     MiddleContainer->Instantiate("DialogueComponent", DialogueComponentCtrl::Build).SetData(unit);
 }
 
+std::vector<const GameObject*> GameOverlayWindowCtrl::Controls() const {
+    std::vector<const GameObject*> controls{Bar,
+                                            Purse,
+                                            BoosterPacksPanel,
+                                            CoinResourcePanel,
+                                            PauseButton,
+                                            SniperUserIndicator,
+                                            SniperEnemyIndicator,
+                                            DeveloperAids,
+                                            &BossHealthComponent->Object(),
+                                            CouragePointsByRewardedAdButton};
+    for (const auto& part : MultiplayerComponents->Children()) controls.push_back(part.get());
+    for (const auto& [trenchIndex, button] : _trenchActionButtons) {
+        if (!button) continue;
+        controls.push_back(&button->Object());
+        controls.push_back(button->HoldLabel);
+    }
+    return controls;
+}
+
 Handle<GameObject> GameOverlayWindowCtrl::CreateMoneyBonusItemTapPoint(SceneItemBaseCtrl& item) {
     auto& tapPoint = MiddleContainer->Instantiate("MoneyBonusItemTapPoint", MoneyBonusItemTapPointCtrl::Build);
     tapPoint.SetData(item);

@@ -81,7 +81,7 @@ bool GameOverlayWindowCtrl::_AreExtrasOffered() {
 
 void GameOverlayWindowCtrl::_SetUpVersus() {
     SceneController& battle = *SceneController::instance;
-    const bool isVersus = battle.isOnMultiplayerMode;
+    const bool isVersus = battle.IsVersusMatch();
     MultiplayerComponents->SetActive(isVersus);
     PauseButton->SetActive(!isVersus);
     RealPlayerIndicator->SetActive(isVersus && battle.Versus().GetMode() == Data::MultiplayerMode::ONLINE);
@@ -93,7 +93,7 @@ void GameOverlayWindowCtrl::_SetUpVersus() {
 void GameOverlayWindowCtrl::_OnBackKey() {
     const SceneController& battle = *SceneController::instance;
     if (battle.isPaused || !battle.warStarted) return;
-    if (!battle.isOnMultiplayerMode) return UIController::instance->ShowPauseWindow();
+    if (!battle.IsVersusMatch()) return UIController::instance->ShowPauseWindow();
     if (!WindowController::instance->FindOpenWindow("AlertWindow")) OnClickExitGameButton();
 }
 

@@ -107,6 +107,8 @@ public:
     void OnClickTrenchActionButton(int trenchIndex);
 
     void ShowDialogue(SceneItemBaseCtrl& unit) override;
+    /// Everything on the HUD that takes a tap or is read, which chatter must leave uncovered.
+    std::vector<const GameObject*> Controls() const;
     Handle<GameObject> CreateMoneyBonusItemTapPoint(SceneItemBaseCtrl& item) override;
     void OnTimeout() override;
 

@@ -1,12 +1,14 @@
 #include "ui/rewards/crate_collect_item_ctrl.h"
 
 #include "battle/controller/scene_controller.h"
+#include "core/utils/scene_utils.h"
 #include "engine/animation/animator.h"
 #include "engine/base/random.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "ui/framework/window_controller.h"
 #include "ui/rewards/collect_item_ctrl.h"
+#include "ui/rewards/prize_art.h"
 #include "ui/widgets/resource_item_ctrl.h"
 
 namespace tarnholt {
@@ -25,6 +27,7 @@ void CrateCollectItemCtrl::SetData(int newItemId, int newCount) {
 void CrateCollectItemCtrl::Open() {
     ItemImage->sprite = ResourceItemCtrl::IconOf(itemId);
     CountText->SetText("+" + std::to_string(count));
+    Utils::ChangeText(NameText, Prizes::NameOf(itemId));
     CardAnimator->SetTrigger("open");
 }
 

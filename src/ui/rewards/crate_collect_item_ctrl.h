@@ -15,6 +15,7 @@ public:
 
     Image* ItemImage = nullptr;
     Label* CountText = nullptr;
+    Label* NameText = nullptr;
     /// Plays "open" and "collect".
     Animator* CardAnimator = nullptr;
 

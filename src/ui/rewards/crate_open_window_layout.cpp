@@ -153,14 +153,19 @@ CrateOpenWindowCtrl& CrateOpenWindowCtrl::Build(GameObject& root) {
 }
 
 CrateCollectItemCtrl& CrateCollectItemCtrl::Build(GameObject& root) {
-    auto& card = Sized(56, 68).ApplyTo(root).Add<CrateCollectItemCtrl>();
+    auto& card = Sized(62, 75).ApplyTo(root).Add<CrateCollectItemCtrl>();
     GameObject& light = AddLight(root, "Light", Fill(-36), Palette::BRASS);
     GameObject& leaf = AddGroup(root, "Leaf");
     GameObject& back = AddImage(leaf, "Back", Fill(), "rewards/prize_card_back").Object();
     GameObject& front = AddImage(leaf, "Front", Fill(), "rewards/prize_card_front").Object();
-    card.ItemImage = &AddImage(front, "ItemImage", Top(0, 8, 36, 36));
-    card.CountText = &AddVerbatim(front, "CountText", BottomBand(5, 18, 6, 6), "", NUMBER.Sized(14));
-    GameObject& tick = AddImage(front, "Tick", Center(19, 24, 24, 24), "icons/check").Object();
+    card.ItemImage = &AddImage(front, "ItemImage", Top(0, 6, 31, 31));
+    card.CountText = &AddVerbatim(front, "CountText", TopBand(36, 14, 6, 6), "", NUMBER.Sized(14));
+    // The plate is drawn at the canvas's own scale, so that a long name can shrink as far as any other text.
+    GameObject& plate = AddGroup(front, "NamePlate", Bottom(0, 3, 52, 18));
+    plate.scale = Vec2(1 / STAGE_SCALE);
+    plate.size *= STAGE_SCALE;
+    card.NameText = &AddText(plate, "NameText", Fill(), "", LABEL.Sized(13).Wrapped());
+    GameObject& tick = AddImage(front, "Tick", Center(21, 26, 26, 26), "icons/check").Object();
     front.SetActive(false);
     light.alpha = 0;
     tick.scale = {};

@@ -4,6 +4,7 @@
 #include "ui/rewards/collect_rewards_window_ctrl.h"
 #include "ui/rewards/crate_open_window_ctrl.h"
 #include "ui/rewards/daily_rewards_window_ctrl.h"
+#include "ui/rewards/spin_wheel_prize_window_ctrl.h"
 #include "ui/rewards/spin_wheel_window_ctrl.h"
 
 namespace tarnholt {
@@ -32,6 +33,13 @@ void UIController::ShowSpinWheelWindow(int spinWheelId) {
     auto options = MakeOptions<SpinWheelWindowOptions>(Show::BG | Show::NAVIGATION | Show::RESOURCES);
     options->spinWheelId = spinWheelId;
     _Show({"SpinWheelWindow", SpinWheelWindowCtrl::Build}, options);
+}
+
+void UIController::ShowSpinWheelPrizeWindow(int itemId, int count) {
+    auto options = MakeOptions<SpinWheelPrizeWindowOptions>(Show::OVER | Show::POPUP);
+    options->itemId = itemId;
+    options->count = count;
+    _Show({"SpinWheelPrizeWindow", SpinWheelPrizeWindowCtrl::Build}, options);
 }
 
 }  // namespace tarnholt

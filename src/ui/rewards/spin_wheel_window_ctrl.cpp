@@ -89,7 +89,12 @@ void SpinWheelWindowCtrl::TurnWheel() {
     _ShowTurning(true);
 }
 
+// The prize is told before its collection starts, so that the icons fly out over the telling.
 void SpinWheelWindowCtrl::OnEndTurning(int rewardIndex) {
+    if (_isPrizeOwed) {
+        const auto& [itemId, count] = _prizes.PairAt(static_cast<size_t>(rewardIndex));
+        UIController::instance->ShowSpinWheelPrizeWindow(itemId, count);
+    }
     ClaimReward(rewardIndex);
     _ShowTurning(false);
 }

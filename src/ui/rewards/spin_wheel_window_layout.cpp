@@ -3,6 +3,7 @@
 #include "ui/rewards/prize_art.h"
 #include "ui/rewards/spin_wheel_arrow_ctrl.h"
 #include "ui/rewards/spin_wheel_controller.h"
+#include "ui/rewards/spin_wheel_prize_window_ctrl.h"
 #include "ui/rewards/spin_wheel_window_ctrl.h"
 #include "ui/theme/theme.h"
 #include "ui/widgets/resource_item_ctrl.h"
@@ -89,6 +90,26 @@ SpinWheelWindowCtrl& SpinWheelWindowCtrl::Build(GameObject& root) {
     GameObject& room = MakeScreen(window, "PRIZE WHEEL");
     AddWheel(window, AddGroup(room, "Stand", Center(-200, 0, FRAME_SIZE, FRAME_SIZE)));
     AddPrizeBoard(window, AddPanel(room, "Board", Center(200, -2, 380, 374)));
+    return window;
+}
+
+SpinWheelPrizeWindowCtrl& SpinWheelPrizeWindowCtrl::Build(GameObject& root) {
+    auto& window = root.Add<SpinWheelPrizeWindowCtrl>();
+    AddShade(root);
+    GameObject& frame = AddPanel(root, "Frame", Center(0, -10, 340, 300));
+    MakeAnimated(window, &frame);
+
+    GameObject& well = AddPanel(frame, "Well", TopBand(40, 150, 14, 14), Material::INSET);
+    GameObject& light = AddGroup(well, "Light", Fill(4));
+    light.clipsChildren = true;
+    AddRays(light, "Rays", Sized(360, 360), Palette::BRASS.WithAlpha(0.5f));
+    window.PrizeItem = &Prizes::AddLargeChip(well, "PrizeItem", Center(0, 0, 120, 130), 28);
+    window.NameText = &AddText(frame, "NameText", TopBand(196, 34, 14, 14), "", TITLE.Sized(24));
+
+    AddButton(frame, "OKButton", Bottom(0, 14, 180, 52), "OK")
+        .OnClick(window, &SpinWheelPrizeWindowCtrl::OnClickOKButton);
+    AddText(Campaign::AddRibbon(frame, Top(0, -28, 320, 62)), "Title", TopBand(3, 42, 56, 56), "YOU WON!",
+            TITLE.Sized(26));
     return window;
 }
 

@@ -45,9 +45,18 @@ void ResourcePanelCtrl::OnEnable() {
     if (_subscribed) Refresh();
 }
 
-// The refill starts and stops after the change of fuel has been announced.
+// The refill starts and stops after the change of fuel has been announced. Whether the panel leads to the shop changes
+// with no event of the panel's own (a battle begins or ends, a win opens the shop), and a panel of the chrome stays
+// enabled from one window to the next, so the "+" is checked here, to be the same on every visit.
 void ResourcePanelCtrl::LateUpdate() {
-    if (_subscribed && Timer && Timer->Object().IsActiveSelf() != SceneController::instance->fuelRefilling()) Refresh();
+    if (!_subscribed) return;
+    if (Timer && Timer->Object().IsActiveSelf() != SceneController::instance->fuelRefilling()) Refresh();
+    _ShowPlusMark();
+}
+
+void ResourcePanelCtrl::_ShowPlusMark() {
+    const bool shown = __Config::IsDevelopment() || LeadsToShop();
+    if (PlusMark && PlusMark->IsActiveSelf() != shown) PlusMark->SetActive(shown);
 }
 
 Signal<>* ResourcePanelCtrl::_ChangeEvent() const {
@@ -73,7 +82,7 @@ void ResourcePanelCtrl::Refresh() {
         case FUEL: value = _ShowFuel(); break;
     }
     if (Progress) Progress->SetProgress(value);
-    if (PlusMark) PlusMark->SetActive(__Config::IsDevelopment() || LeadsToShop());
+    _ShowPlusMark();
 }
 
 void ResourcePanelCtrl::_SetCount(int count) { CountText->SetText(std::to_string(count)); }

@@ -46,6 +46,8 @@ private:
     float _ShowXp();
     float _ShowFuel();
     void _ShowShopWindow();
+    /// In development, and wherever a tap leads to the shop.
+    void _ShowPlusMark();
 
     bool _subscribed = false;
 };

@@ -162,5 +162,19 @@ TEST_F(StageTest, NoWaveComesOnceTheBattleIsDecided) {
     EXPECT_EQ(CountEnemies(), 2);
 }
 
+TEST_F(StageTest, TheTimeOutStopsInTheMiddleOfABurstOnceTheBattleIsDecided) {
+    definitions.Set(2005, "C.tout", "10");
+    RestartGame();
+    for (const bool won : {true, false}) {
+        StartDefendedMission(5);
+        Wait(10.5);
+        const int sent = CountEnemies();
+        EXPECT_GT(sent, 0);
+        won ? Battle().Victory() : Battle().Defeated();
+        Wait(30);
+        EXPECT_EQ(CountEnemies(), sent) << won;
+    }
+}
+
 }  // namespace
 }  // namespace tarnholt

@@ -145,14 +145,47 @@ TEST_F(CombatTest, AWoundShowsABarAndANumberThatReadTheRightWay) {
     ASSERT_EQ(Showing("HealthBarPrefab").size(), 1u);
     const auto* bar = Showing("HealthBarPrefab")[0]->Get<HealthBarPrefabCtrl>();
     EXPECT_FLOAT_EQ(bar->Filler->Object().size.x, bar->fillerFullWidth / 4);
-    const GameObject* number = Showing("RaisingTextPrefab").at(1);
-    EXPECT_EQ(number->Get<RisingTextRenderer>()->text(), "500");
+    // Hits of one moment rise as one number, their total.
+    ASSERT_EQ(Showing("RaisingTextPrefab").size(), 1u);
+    const GameObject* number = Showing("RaisingTextPrefab")[0];
+    EXPECT_EQ(number->Get<RisingTextRenderer>()->text(), "750");
     EXPECT_GT(number->LocalToWorld().x.x, 0);
 
     Wait(2.1);
     enemy->Kill();
     EXPECT_THAT(Showing("RaisingTextPrefab"), testing::IsEmpty());
     EXPECT_THAT(Showing("HealthBarPrefab"), testing::IsEmpty());
+}
+
+TEST_F(CombatTest, TheNumbersOfAStreamOfHitsNeverCoverEachOther) {
+    const Unit target = Enemy(DUMMY, 10);
+    int risen = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        if (frame % 6 == 0) target->OnReceiveHit(2.f);
+        std::vector<Rect> shown;
+        for (const GameObject* number : Showing("RaisingTextPrefab")) {
+            const Rect bounds = number->Get<RisingTextRenderer>()->Bounds();
+            for (const Rect& other : shown) ASSERT_FALSE(bounds.Overlaps(other)) << "frame " << frame;
+            shown.push_back(bounds);
+        }
+        risen = std::max(risen, static_cast<int>(shown.size()));
+        Step();
+    }
+    EXPECT_GE(risen, 2);
+}
+
+TEST_F(CombatTest, TheBarsOfMenStandingTogetherStayApart) {
+    std::vector<Unit> trench;
+    for (int man = 0; man < 8; ++man) trench.push_back(User(DUMMY, 4));
+    for (const Unit& man : trench) man->OnReceiveHit(HEALTH / 3.f);
+
+    std::vector<Rect> bars;
+    for (const GameObject* shown : Showing("HealthBarPrefab")) {
+        const Rect bar = shown->Get<HealthBarPrefabCtrl>()->Bounds();
+        for (const Rect& other : bars) EXPECT_FALSE(bar.Overlaps(other));
+        bars.push_back(bar);
+    }
+    EXPECT_EQ(bars.size(), trench.size());
 }
 
 TEST_F(CombatTest, AProjectileWaitsFliesItsArcAndComesBack) {

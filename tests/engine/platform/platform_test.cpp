@@ -48,9 +48,22 @@ TEST(Assets, ListsThroughLinksAndNamesTheFileAtFault) {
 
     const Assets assets(folder.path);
     EXPECT_THAT(assets.List("art", ".svg"), ElementsAre("a", "ui/b"));
-    EXPECT_THAT(assets.List("sounds", ".wav"), ElementsAre());
+    EXPECT_THAT(assets.List("stages", ".json"), ElementsAre());
     EXPECT_THAT(ContentErrorOf([&] { assets.ReadText("art/ui"); }), HasSubstr("art/ui"));
     EXPECT_THAT(ContentErrorOf([&] { assets.ReadJson("art/a.svg"); }), HasSubstr("art/a.svg"));
+}
+
+TEST(Assets, AFolderWithoutWhatTheBuildMakesTakesTheProgramsOwn) {
+    const TempFolder authored;
+    const Assets assets(authored.path);
+    EXPECT_EQ(assets.Path("definitions.json"), authored.path / "definitions.json");
+    EXPECT_EQ(assets.Path("fonts/RobotoSlab-Bold.otf"), Assets::DefaultFolder() / "fonts/RobotoSlab-Bold.otf");
+    EXPECT_EQ(assets.Path("sheets"), Assets::DefaultFolder() / "sheets");
+
+    // One that has any of them is taken as complete, and names what it lacks.
+    std::filesystem::create_directory(authored.path / "sounds");
+    const Assets made(authored.path);
+    EXPECT_EQ(made.Path("fonts/RobotoSlab-Bold.otf"), authored.path / "fonts/RobotoSlab-Bold.otf");
 }
 
 TEST(MainThread, WorkAndLogEntriesOfOtherThreadsArriveInUpdate) {

@@ -63,7 +63,7 @@ TROOPS = [
          role="assault", price=courage(40), prepare=12, cap=3, health=240, speed=0.8, unlock=28, hire=coins(5000),
          weapon=Weapon(130, 3.0, 1.8, "shot_twin", "MuzzleFlashRifle", prefers=ARMOUR)),
     Unit(PILLBOX, "Pillbox", "pillbox",
-         "A bathtub on wheels that no rifleman can resist shooting. Bullets bounce off; fire and shells do not.",
+         "A bathtub on wheels that no rifleman can resist shooting at. Bullets bounce off; fire and shells do not.",
          role="assault", price=courage(40), prepare=18, cap=2, health=170, speed=0.7, hire=coins(1500),
          weapon=Weapon(8, 2.2, 0.4, "shot_machine_gun", "MuzzleFlashRapid"),
          traits=traits("armoured machine")),

@@ -78,6 +78,7 @@ void RunErrands(Driver& driver, const std::function<void(std::string_view)>& don
 
     collect("claiming a day", {"HomeButton", "DailyRewardsButton", "ClaimButton"});
     collect("spinning the wheel", {"HomeButton", "SpinWheelButton", "SpinButton"});
+    Tap(driver, {"SpinWheelPrizeWindow/OKButton"});
 
     Tap(driver, {"HomeButton", "MissionsButton", "MissionsWindow/PlayButton"});
     Await(driver, "GameOverlayWindow");

@@ -21,8 +21,8 @@ Image& AddBarPiece(GameObject& object, std::string_view sprite, float border) {
 
 void BuildHealthBar(GameObject& root) {
     auto& bar = root.Add<HealthBarPrefabCtrl>();
-    bar.Frame = &AddBarPiece(root.AddChild("Frame"), "overlays/health_frame", 13);
-    bar.Filler = &AddBarPiece(root.AddChild("Filler"), "overlays/health_filler", 7);
+    bar.Frame = &AddBarPiece(root.AddChild("Frame"), "overlays/health_frame", 7);
+    bar.Filler = &AddBarPiece(root.AddChild("Filler"), "overlays/health_filler", 3.5f);
     bar.Filler->Object().pivot = Anchor::LEFT;
 }
 

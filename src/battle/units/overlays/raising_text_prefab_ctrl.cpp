@@ -27,6 +27,8 @@ void RaisingTextPrefabCtrl::SetAsBigger() {
     _ShowFor(_seconds);
 }
 
+void RaisingTextPrefabCtrl::ChangeText(std::string text) { Text->Change(std::move(text)); }
+
 void RaisingTextPrefabCtrl::_ShowFor(float seconds) {
     Text->seconds = seconds;
     StopAllSequences();

@@ -20,6 +20,8 @@ public:
     /// An empty or unknown icon name shows no icon.
     void SetData(std::string text, Color color, std::string_view iconName, float seconds);
     void SetAsBigger();
+    /// Shows other words in place of the present ones, on the same way up.
+    void ChangeText(std::string text);
 
 private:
     void _ShowFor(float seconds);

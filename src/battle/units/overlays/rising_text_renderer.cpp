@@ -16,10 +16,9 @@ constexpr float ICON_SIZE = 0.16f;
 constexpr float REACH = 1.2f;
 
 constexpr float RISE = 0.6f;
-constexpr float DRIFT = 0.42f;
-/// The share of the rise that a text gives up by leaning all the way, so that a burst spreads like a fan.
-constexpr float SAG = 0.45f;
-constexpr float TILT = 9;
+/// Small beside the rise, so that the numbers of a unit keep their order from top to bottom and never line up.
+constexpr float DRIFT = 0.08f;
+constexpr float TILT = 6;
 // Shares of the text's time.
 constexpr float POP_END = 0.15f;
 constexpr float FADE_START = 0.6f;
@@ -31,11 +30,26 @@ constexpr float END_SCALE = 0.8f;
 RisingTextRenderer::RisingTextRenderer() { reach = REACH; }
 
 void RisingTextRenderer::Show(std::string text) {
+    _Lay(std::move(text));
+    _startTime = _poppedTime = Time::Now();
+    _lean = Random::Cosmetic().Float(-1, 1);
+}
+
+void RisingTextRenderer::Change(std::string text) {
+    _Lay(std::move(text));
+    _poppedTime = Time::Now();
+}
+
+void RisingTextRenderer::_Lay(std::string text) {
     // Laid out here rather than when first drawn, so that it can be drawn on any thread.
     if (text != _text || !_layout) _layout.emplace(text, STYLE, Vec2{});
     _text = std::move(text);
-    _startTime = Time::Now();
-    _lean = Random::Cosmetic().Float(-1, 1);
+}
+
+Rect RisingTextRenderer::Bounds() const {
+    const auto age = static_cast<float>(Time::Now() - _startTime);
+    if (age >= seconds || !_layout) return {};
+    return (Object().LocalToWorld() * _Motion(age / seconds)).Apply(Rect::Around({}, _layout->Size()));
 }
 
 void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
@@ -54,8 +68,9 @@ void RisingTextRenderer::Draw(Painter& painter, const DrawState& state) {
 Affine RisingTextRenderer::_Motion(float progress) const {
     const float left = 1 - progress;
     const float travelled = 1 - left * left * left;
-    const float scale = Lerp(POP_SCALE, Lerp(1.f, END_SCALE, progress), Clamp01(progress / POP_END));
-    const Vec2 end{_lean * DRIFT, RISE * (1 - SAG * _lean * _lean)};
+    const auto popped = static_cast<float>(Time::Now() - _poppedTime) / seconds;
+    const float scale = Lerp(POP_SCALE, Lerp(1.f, END_SCALE, progress), Clamp01(popped / POP_END));
+    const Vec2 end{_lean * DRIFT, RISE};
     return Affine::Compose(end * travelled, -_lean * TILT, {scale, scale});
 }
 

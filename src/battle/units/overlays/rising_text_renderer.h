@@ -22,7 +22,11 @@ public:
     RisingTextRenderer();
 
     void Show(std::string text);
+    /// Changes the words and pops them again, where they are on their way up.
+    void Change(std::string text);
     const std::string& text() const { return _text; }
+    /// Where the text is drawn now, in the world; empty when it is not.
+    Rect Bounds() const;
 
     void Draw(Painter& painter, const DrawState& state) override;
     bool DrawsOnAnyThread() const override { return _layout.has_value(); }
@@ -31,10 +35,13 @@ private:
     Affine _Motion(float progress) const;
     void _DrawIcon(Painter& painter, const Affine& toScreen, float alpha) const;
 
+    void _Lay(std::string text);
+
     std::string _text;
     std::optional<TextLayout> _layout;
     double _startTime = 0;
-    /// From -1 to 1: fans out the numbers of a burst.
+    double _poppedTime = 0;
+    /// From -1 to 1: each text drifts and tilts a little its own way.
     float _lean = 0;
 };
 
