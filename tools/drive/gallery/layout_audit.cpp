@@ -273,9 +273,11 @@ void CompareCaptions(std::vector<Sighting>& sightings) {
     }
 }
 
-/// A bubble may point at anything, but covers nothing that is read or tapped but its own words.
+/// A bubble may point at anything, but covers nothing that is read or tapped but its own words. It may lie over a
+/// list, which reaches behind what is around it, as long as it leaves the list's rows alone.
 std::optional<std::string> Covers(const Sighting& bubble, const Sighting& other) {
-    if (other.kind == Kind::BUBBLE || other.kind == Kind::ICON || IsWithin(*other.object, *bubble.object)) {
+    if (other.kind == Kind::BUBBLE || other.kind == Kind::ICON || IsWithin(*other.object, *bubble.object) ||
+        other.object->Get<ScrollView>()) {
         return std::nullopt;
     }
     if (other.kind == Kind::TEXT && !other.takesRoom) return std::nullopt;
