@@ -70,7 +70,7 @@ void AddStall(ShopWindowCtrl& shop, GameObject& room) {
     keeper.Play("Idle");
     AddImage(inside, "Counter", Bottom(0, 0, 152, 160), "shop/stall_counter");
     AddImage(inside, "Awning", Top(0, 0, 152, 56), "shop/stall_awning");
-    AddVideoButton(shop, stall, Bottom(0, 16, 148, 74));
+    AddVideoButton(shop, stall, Bottom(0, 16, 154, 74));
 }
 
 /// The popup's shade hides the chrome's counters, so it keeps its own. Over a battle only that of fuel is missing.

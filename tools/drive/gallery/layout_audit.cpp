@@ -135,11 +135,13 @@ Sighting SightText(const Label& label, const Surroundings& around) {
 
     Sighting text{&object, ink.Intersection(around.view), Kind::TEXT, !around.floats && !isTurned};
     text.box = around.box;
-    if (const auto* control = object.GetInParent<PointerHandler>(); control && control->Object().Parent()) {
+    // A player's own text, such as a long nickname, may shrink and be cut to fit: it is not a caption of the game's.
+    const bool isPlayers = object.Get<PlayersText>() || object.GetInParent<TextField>();
+    if (const auto* control = object.GetInParent<PointerHandler>();
+        control && control->Object().Parent() && !isPlayers) {
         text.rowOfControls = control->Object().Parent();
         text.shrunk = layout.FontSize() / label.style.size;
     }
-    const bool isPlayers = object.Get<PlayersText>() || object.GetInParent<TextField>();
     if (layout.IsCut() && !isPlayers) text.faults.push_back(fmt::format("\"{}\" is cut", label.Text()));
     if (LeavesScreen(ink, around)) text.faults.push_back(fmt::format("\"{}\" leaves the screen", label.Text()));
     SightCutInList(ink, label, around, text);
