@@ -19,7 +19,7 @@ using namespace Theme;
 constexpr float STORE_WIDTH = ShopSetItemCtrl::WIDTH + 16;
 constexpr float STALL_WIDTH = 170;
 /// The room that the caption of the video button leaves for the film on its corner.
-constexpr float FILM_ROOM = 16;
+constexpr float FILM_ROOM = 19;
 constexpr float SHELF_PADDING = 6;
 constexpr float POPUP_FOOT = 54;
 constexpr float POPUP_HEAD = 46;
