@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "core/definitions/items.h"
@@ -160,6 +161,38 @@ TEST_F(CampaignWindowsTest, AResultShowsExactlyWhatWasEarned) {
     ExpectResultAsEarned();
 }
 
+TEST_F(CampaignWindowsTest, ADefeatAdvisesOnlyWhatTheTroopsWindowOffers) {
+    const std::string rally = "The line is lost, but not the war. Gather your men in a trench and attack together!";
+    const struct {
+        int rank;
+        int coins;
+        bool allHired;
+        std::string hint;
+    } cases[] = {
+        // The units that wait to be hired have upgrades too, but only a hired unit can take one.
+        {2, 0, false, rally},
+        {1, 10'000, false, "New troops can be hired. Strengthen your army and try again!"},
+        {2, 10'000, true, "Your troops can be upgraded. Make them stronger and try again!"},
+        {2, 10'000, false, "New troops can be hired and yours upgraded. Strengthen your army and try again!"},
+        {2, 0, true, rally},
+    };
+    for (const auto& [rank, coins, allHired, hint] : cases) {
+        Store().SetXp(Items::instance->GetPlayerLevelItem(rank)->requiredXP);
+        Store().SetCoinCount(coins);
+        Store().SetCashCount(0);
+        for (const int unit : Items::instance->GetRecruitableUnits()) Store().HireTroop(unit, allHired);
+        Battle().LoadCampaign(5);
+        Wait(LOADING_TIME);
+        Battle().Defeated();
+        Settle();
+        const bool isAdvised = Shown("ResultWindow/HintPanel") != nullptr;
+        EXPECT_EQ(isAdvised ? TextOf("ResultWindow/HintText") : TextOf("ResultWindow/RallyText"), hint) << rank;
+        EXPECT_NE(isAdvised, Shown("ResultWindow/RallyText") != nullptr);
+        ResultWindowCtrl::instance->OnClickUpgradeButton();
+        Settle();
+    }
+}
+
 TEST_F(CampaignWindowsTest, ABossResultNamesTheBossAndShowsItsPrize) {
     Battle().LoadBoss(FIRST_BOSS);
     Wait(LOADING_TIME);
@@ -180,6 +213,33 @@ TEST_F(CampaignWindowsTest, ANewRankHoldsTheMapUntilItIsDismissed) {
     EXPECT_TRUE(Map().PlayButton->interactable);
     EXPECT_TRUE(IsOpen("MainMenuWindow"));
     EXPECT_FALSE(IsOpen("MissionsWindow") || IsOpen("CampaignLobbyWindow"));
+}
+
+TEST_F(CampaignWindowsTest, TheRankThatUnlocksMostShowsEveryCardWholeInsideTheWindow) {
+    std::map<int, int> unlockedAt;
+    for (const int id : Items::instance->GetCatalogMembers(Data::CatalogIDs::TROOPS)) {
+        if (const auto* unit = Items::instance->GetSceneItemById(id)) ++unlockedAt[unit->unlockRank];
+    }
+    const auto most = std::ranges::max_element(unlockedAt, {}, &std::pair<const int, int>::second);
+    ASSERT_GT(most->second, NewRankWindowCtrl::MOST_ACROSS);
+
+    for (const int rank : {most->first, 7}) {
+        Ui().ShowNewRankWindow(rank);
+        Settle();
+        const NewRankWindowCtrl& window = *NewRankWindowCtrl::instance;
+        const Rect screen = window.Object().WorldRect();
+        const Rect frame = window.Frame->WorldRect();
+        EXPECT_EQ(frame.Intersection(screen), frame) << rank;
+        const Rect sheet = window.UnlockedUnits->WorldRect();
+        std::vector<Rect> cards;
+        for (const auto& card : window.UnlockedUnitsPanel->Children()) cards.push_back(card->WorldRect());
+        EXPECT_EQ(cards.size(), static_cast<size_t>(unlockedAt[rank])) << rank;
+        for (size_t i = 0; i < cards.size(); ++i) {
+            EXPECT_EQ(cards[i].Intersection(sheet), cards[i]) << rank << " card " << i;
+            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cards[i].Overlaps(cards[j])) << rank << " cards " << i << j;
+        }
+        Click("OKButton");
+    }
 }
 
 TEST_F(CampaignWindowsTest, EveryRankHasABadgeOfItsOwn) {

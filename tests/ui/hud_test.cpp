@@ -207,6 +207,7 @@ TEST_F(HudTest, ABubbleMovesTheLeastThatKeepsItClear) {
         {"past the top", Rect::FromSize({200, 700}, {140, 40}), {0, -20}},
         {"on the button, nearer its top", Rect::FromSize({560, 440}, {140, 40}), {0, 22}},
         {"on the button, nearer its left", Rect::FromSize({490, 380}, {140, 40}), {-30, 0}},
+        {"under the button, beside it rather than down on the men", Rect::FromSize({600, 380}, {100, 40}), {64, 0}},
     };
     for (const auto& test : cases) {
         const Vec2 offset = DialogueComponentCtrl::FindRoom(test.box, screen, std::span(&button, 1));

@@ -51,11 +51,14 @@ int Main(int argc, char** argv) {
     });
     autoplayCommand->add_option("--until-mission", autoplay.untilMission, "Stop once this mission is won");
     autoplayCommand
-        ->add_option("--style", autoplay.style, "good, lazy (riflemen only, no upgrades) or idle (deploys nothing)")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, PlayStyle>{
-                {"good", PlayStyle::GOOD}, {"lazy", PlayStyle::LAZY}, {"idle", PlayStyle::IDLE}},
-            CLI::ignore_case));
+        ->add_option(
+            "--style", autoplay.style,
+            "good, steady (as good, at a person's pace), lazy (riflemen only, no upgrades) or idle (deploys nothing)")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, PlayStyle>{{"good", PlayStyle::GOOD},
+                                                                             {"steady", PlayStyle::STEADY},
+                                                                             {"lazy", PlayStyle::LAZY},
+                                                                             {"idle", PlayStyle::IDLE}},
+                                            CLI::ignore_case));
     autoplayCommand->add_option("--report", autoplay.report, "A CSV file with a row for each battle");
 
     Stress stress;

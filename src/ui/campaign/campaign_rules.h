@@ -27,5 +27,12 @@ bool PayFuel();
 /// The name of the boss in a boss fight, and else the mission's number.
 std::string CurrentBattleName();
 
+/// What the troops window has for a beaten player now: units that it can pay to hire, upgrades that its rank and
+/// purse allow, both, or nothing.
+enum class Reinforcement { NONE, HIRE, UPGRADE, HIRE_AND_UPGRADE };
+Reinforcement AvailableReinforcement();
+/// The advice after a defeat; none when the troops window has nothing to offer.
+std::string DefeatHint(Reinforcement reinforcement);
+
 }  // namespace Campaign
 }  // namespace tarnholt

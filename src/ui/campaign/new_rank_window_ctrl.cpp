@@ -7,6 +7,7 @@
 #include "core/store/preference_keys.h"
 #include "core/utils/scene_utils.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "ui/army/deck_window_ctrl.h"
 #include "ui/army/troops_window_ctrl.h"
 #include "ui/army/truck_window_ctrl.h"
@@ -49,17 +50,38 @@ NewRankWindowCtrl::Badge NewRankWindowCtrl::BadgeOf(int rank) {
 
 void NewRankWindowCtrl::_ShowUnlockedUnits() {
     Utils::ClearAllChildren(*UnlockedUnitsPanel);
-    bool anyUnlocked = false;
+    int unlocked = 0;
     for (const int itemId : Items::instance->GetCatalogMembers(Data::CatalogIDs::TROOPS)) {
         const Data::SceneItemData* unit = Items::instance->GetSceneItemById(itemId);
         if (!unit || unit->unlockRank != _level) continue;
         UnlockedUnitItem.Instantiate(*UnlockedUnitsPanel).SetData({itemId});
         LocalStore::instance->AddToDeck(itemId);
-        anyUnlocked = true;
+        ++unlocked;
     }
+    const bool anyUnlocked = unlocked > 0;
+    _FitUnits(unlocked);
     UnlockedUnits->SetActive(anyUnlocked);
     PraiseText->SetActive(!anyUnlocked);
     if (anyUnlocked) LocalStore::instance->SetData(Keys::NEW_UNIT_UNLOCKED, 1);
+}
+
+void NewRankWindowCtrl::_FitUnits(int count) {
+    // As many rows as it takes, filled evenly: seven cards stand four and three, not six and one.
+    const int rows = std::max(1, (count + MOST_ACROSS - 1) / MOST_ACROSS);
+    const int across = std::max(1, (count + rows - 1) / rows);
+    const Vec2 card{CARD.x, rows > 1 ? LOW_CARD : CARD.y};
+    auto& grid = *UnlockedUnitsPanel->Get<GridLayout>();
+    grid.cellSize = card;
+    grid.columns = across;
+
+    const Vec2 cards = Vec2(across, rows) * (card + CARD_GAP) - CARD_GAP;
+    const Vec2 around{SHEET_AROUND.left + SHEET_AROUND.right + UNITS_AROUND.left + UNITS_AROUND.right,
+                      SHEET_AROUND.top + SHEET_AROUND.bottom + UNITS_AROUND.top + UNITS_AROUND.bottom};
+    for (int axis = 0; axis < 2; ++axis) {
+        Frame->size[axis] = std::clamp(cards[axis] + around[axis], FRAME[axis], LARGEST_FRAME[axis]);
+    }
+    const Vec2 room = Frame->size - around;
+    UnlockedUnitsPanel->scale = Vec2(std::min({1.f, room.x / cards.x, room.y / cards.y}));
 }
 
 void NewRankWindowCtrl::OnClickOKButton() {

@@ -3,13 +3,16 @@
 #include "ui/theme/theme.h"
 
 namespace tarnholt {
-namespace {
 
 using namespace Theme;
 
+namespace {
+
+Spot FillAround(const Insets& room) { return Fill(room.left, room.top, room.right, room.bottom); }
+
 UnlockedUnitItemCtrl& BuildUnlockedUnit(GameObject& root) {
     auto& item = root.Add<UnlockedUnitItemCtrl>();
-    root.size = {104, 112};
+    root.size = NewRankWindowCtrl::CARD;
     AddImage(root, "Frame", Fill(), "ui/card_selected", Image::Mode::SLICED);
     item.Thumb = &AddImage(root, "Thumb", Fill(6, 6, 6, 32), {}, Image::Mode::COVER);
     GameObject& plate = AddPlate(root, "NamePlate", BottomBand(4, 30, 4, 4), Palette::BRASS).Object();
@@ -35,14 +38,17 @@ void AddInsignia(NewRankWindowCtrl& window, GameObject& well) {
 NewRankWindowCtrl& NewRankWindowCtrl::Build(GameObject& root) {
     auto& window = root.Add<NewRankWindowCtrl>();
     AddShade(root);
-    GameObject& frame = AddPanel(root, "Frame", Center(0, -14, 590, 312));
+    GameObject& frame = AddPanel(root, "Frame", Center(0, -14, NewRankWindowCtrl::FRAME.x, NewRankWindowCtrl::FRAME.y));
+    window.Frame = &frame;
     MakeAnimated(window, &frame);
     AddInsignia(window, AddPanel(frame, "Well", LeftBand(14, 190, 42, 14), Material::INSET));
 
-    GameObject& sheet = AddPanel(frame, "Sheet", Fill(212, 42, 14, 86), Material::PAPER);
+    GameObject& sheet = AddPanel(frame, "Sheet", FillAround(NewRankWindowCtrl::SHEET_AROUND), Material::PAPER);
     window.UnlockedUnits = &AddGroup(sheet, "UnlockedUnits");
     AddText(*window.UnlockedUnits, "Caption", TopBand(14, 28, 16, 16), "New troops unlocked", INK_TITLE.Sized(20));
-    window.UnlockedUnitsPanel = &AddRow(*window.UnlockedUnits, "UnlockedUnitsPanel", BottomBand(20, 112));
+    window.UnlockedUnitsPanel =
+        &AddGrid(*window.UnlockedUnits, "UnlockedUnitsPanel", FillAround(NewRankWindowCtrl::UNITS_AROUND),
+                 NewRankWindowCtrl::CARD, NewRankWindowCtrl::CARD_GAP, 1);
     window.UnlockedUnitItem = {"UnlockedUnitItem", BuildUnlockedUnit};
     window.PraiseText = &AddGroup(sheet, "Praise", Fill(16));
     Campaign::AddPicture(*window.PraiseText, "Sky", Left(0, 0, 120, 120)).sprite = Campaign::SetPicture(0);

@@ -51,9 +51,10 @@ void ResultWindowCtrl::_ShowOutcome() {
     Utils::ChangeText(MissionLabel, battle.IsBossFight() ? "BOSS" : "MISSION");
     Utils::ChangeText(MissionText, Campaign::CurrentBattleName());
 
-    const bool canUpgrade = !Items::instance->GetUpgradeAvailableUnits().empty();
-    HintPanel->SetActive(!_victory && canUpgrade);
-    RallyText->SetActive(!_victory && !canUpgrade);
+    const std::string hint = Campaign::DefeatHint(Campaign::AvailableReinforcement());
+    if (!hint.empty()) Utils::ChangeText(HintText, hint);
+    HintPanel->SetActive(!_victory && !hint.empty());
+    RallyText->SetActive(!_victory && hint.empty());
 }
 
 void ResultWindowCtrl::_ShowButtons() {

@@ -36,8 +36,10 @@ public:
     Label* MissionText = nullptr;
     GameObject* RewardLabel = nullptr;
     RewardRow* RewardsPanel = nullptr;
+    /// What the troops window offers: hires, upgrades or both.
     GameObject* HintPanel = nullptr;
-    /// Takes the hint's place when nothing can be upgraded.
+    Label* HintText = nullptr;
+    /// Takes the hint's place when the troops window has nothing to offer.
     GameObject* RallyText = nullptr;
     GameObject* GetRewardByAdPanel = nullptr;
     ResourceItemCtrl* GetRewardByAdResourceItem = nullptr;

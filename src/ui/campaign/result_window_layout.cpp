@@ -59,8 +59,9 @@ void AddReport(ResultWindowCtrl& window, GameObject& sheet) {
 
     window.HintPanel = &AddGroup(sheet, "HintPanel", Fill(24, 74, 24, 12));
     MakePulse(AddImage(*window.HintPanel, "Icon", Left(6, 0, 52, 52), "icons/upgrade").Object());
-    AddText(*window.HintPanel, "HintText", Fill(72, 0, 0, 0),
-            "Your troops can be upgraded. Make them stronger and try again!", INK_BODY.Sized(18).Left());
+    window.HintText =
+        &AddText(*window.HintPanel, "HintText", Fill(72, 0, 0, 0),
+                 "Your troops can be upgraded. Make them stronger and try again!", INK_BODY.Sized(18).Left());
     window.RallyText = &AddText(sheet, "RallyText", Fill(24, 74, 24, 12),
                                 "The line is lost, but not the war. Gather your men in a trench and attack together!",
                                 INK_BODY.Sized(18))

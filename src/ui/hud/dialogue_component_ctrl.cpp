@@ -32,9 +32,13 @@ constexpr size_t MOST_ROUNDS = 3;
 constexpr size_t MOST_PLACES = 256;
 /// How far the tail stays from the bubble's ends, clear of its rounded corners.
 constexpr float TAIL_INSET = 16;
+/// The most that the tail leans to point at a speaker who is not below the bubble.
+constexpr float MOST_LEAN = 60;
+/// Going down covers the speaker, his neighbours and their health bars, while a bubble to one side still points at
+/// him: a bubble under a control above the speaker goes beside the control, unless that is much further.
+constexpr float DOWNWARD_WEIGHT = 4;
 
-/// Going down covers the speaker and his neighbours, so it counts double.
-float Distance(Vec2 offset) { return Length(Vec2{offset.x, offset.y < 0 ? 2 * offset.y : offset.y}); }
+float Distance(Vec2 offset) { return Length(Vec2{offset.x, offset.y < 0 ? DOWNWARD_WEIGHT * offset.y : offset.y}); }
 
 Rect Moved(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
 
@@ -126,12 +130,20 @@ void DialogueComponentCtrl::LateUpdate() {
     const Vec2 offset = FindRoom(box, screen, _KeepOut());
     self.MoveTo(tip + offset);
 
-    // The tail slides along the bottom to point down at the speaker, and goes where the speaker is not below.
+    // The tail slides along the bottom to point down at the speaker; past the bubble's end it stays at that end and
+    // leans towards him. It goes where the bubble is below the speaker.
     GameObject* tail = self.Find("Tail");
     if (!tail) return;
-    tail->SetActive(offset.y >= 0 && std::abs(offset.x) <= self.size.x / 2 - TAIL_INSET);
-    const float along = self.size.x > 0 ? 0.5f - offset.x / self.size.x : 0.5f;
-    tail->anchorMin.x = tail->anchorMax.x = along;
+    tail->SetActive(offset.y >= 0 && self.size.x > 2 * TAIL_INSET);
+    if (!tail->IsActiveSelf()) return;
+    const float below = self.size.x / 2 - offset.x;
+    const float root = std::clamp(below, TAIL_INSET, self.size.x - TAIL_INSET);
+    tail->anchorMin = tail->anchorMax = {root / self.size.x, 0};
+    // It turns about the middle of its root, which lies on the box.
+    tail->pivot = Anchor::TOP;
+    tail->position = Vec3(0, tail->size.y, 0);
+    const Vec2 toSpeaker{below - root, -offset.y - tail->size.y};
+    tail->rotation = std::clamp(ToDegrees(std::atan2(toSpeaker.x, -toSpeaker.y)), -MOST_LEAN, MOST_LEAN);
 }
 
 std::vector<Rect> DialogueComponentCtrl::_KeepOut() const {

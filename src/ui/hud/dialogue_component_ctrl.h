@@ -11,7 +11,7 @@ class Label;
 class SceneItemBaseCtrl;
 
 /// A line of chatter in a bubble that follows its speaker for a few seconds. It stays whole on the screen and off the
-/// controls, sliding aside, or up or down, as little as it must; its tail points at the speaker while it can.
+/// controls, sliding aside, or up or down, as little as it must; its tail points at the speaker.
 class DialogueComponentCtrl : public UIBehaviour {
 public:
     static DialogueComponentCtrl& Build(GameObject& root);

@@ -6,7 +6,7 @@ from model import Boss, Unit, Weapon, courage, traits
 LEVELS = 5
 RANKS_PER_LEVEL = 4
 GROWTH = 1.9
-TIME_LIMIT = 300
+TIME_LIMIT = 600
 
 
 def _giant(unit_id, name, figure, health, speed, weapon, extra="", walk_sound="steps_heavy"):

@@ -26,12 +26,14 @@ REPLAY_COIN_SHARE = 0.4
 REPLAY_XP_SHARE = 0.1
 
 # The worth of all garrisons together, in the points of GARRISON_UNITS.
-GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 135, 150: 190, 200: 270, 250: 330, 320: 420})
+GARRISON = Curve({4: 30, 10: 40, 20: 45, 40: 60, 70: 80, 100: 125, 150: 200, 200: 285, 250: 350, 320: 440})
 # How much of that may be units that attack: they all come in the first minute, before the player has an army.
 OPENING_ATTACK = Curve({4: 45, 20: 60, 70: 90, 100: 115, 150: 130, 200: 160, 250: 260, 320: 340})
 HOLD_SECONDS = Curve({5: 8, 70: 15, 320: 25})
-# Seconds until the enemy floods the field with landships (see ROSTER), which no battle survives for long.
-TIME_LIMIT = Curve({3: 240, 20: 300, 40: 360, 80: 420, 320: 480})
+# Seconds until the enemy floods the field with landships (see ROSTER), which no battle survives for long. Nothing on
+# the screen counts them down, so they only break a stalemate: a battle that still moves, even at a person's pace, is
+# over long before.
+TIME_LIMIT = Curve({3: 750, 320: 750})
 
 # unit: (points, first mission, most in one trench)
 GARRISON_UNITS = {
@@ -81,7 +83,7 @@ RHYTHM = [
     Plan(bonus={FUEL: 4}),
     Plan(difficulty="HARD", garrison=1.15, pay=1.2, bonus={CASH: 3}),
     Plan(difficulty="EASY", garrison=0.8),
-    Plan(garrison=0.8, time=0.7, pay=1.1),
+    Plan(garrison=0.8, pay=1.1),
     Plan(holds=2, bonus={FUEL: 4}),
     Plan(garrison=1.1),
     Plan(difficulty="HARD", garrison=1.45, holds=1, pay=1.5, bonus={CASH: 5}, gifts={MILITARY_CRATE: 1}),
@@ -89,7 +91,7 @@ RHYTHM = [
 
 
 def _finale(theme):
-    return Plan(theme, "NIGHTMARE", garrison=1.8, holds=2, time=0.9, pay=2.5, bonus={CASH: 20},
+    return Plan(theme, "NIGHTMARE", garrison=1.8, holds=2, pay=2.5, bonus={CASH: 20},
                 gifts={LEGENDARY_CRATE: 1})
 
 
@@ -113,30 +115,33 @@ SET_PIECES = {
     4: Plan(difficulty="EASY", time=0, bonus={FUEL: 4, REINFORCEMENT_BOOSTER: 1}, trenches={1: {SENTRY: 2}}),
     5: Plan("line", "EASY", bonus={CASH: 3}),
     6: Plan("charge", "EASY", garrison=1.3),
-    25: _ambush("marksmen", garrison=1.6),
-    35: _ambush("storm", garrison=1.5),
+    25: _ambush("marksmen", garrison=2.4),
+    35: _ambush("storm", garrison=2.3),
     50: _finale("nests"),
+    # The hard mission of its ten, with a held trench, but no grind that outlasts a steady player's patience.
+    60: dataclasses.replace(RHYTHM[9], garrison=1.25),
+    90: dataclasses.replace(RHYTHM[9], garrison=1.25),
     70: _finale("siege"),
     80: _themed(80, "storm"),
-    85: _ambush("storm", garrison=2.6),
+    85: _ambush("storm", garrison=1.8),
     95: _ambush("bombers", garrison=2.4),
     100: _finale("fire"),
     # Also the field of versus battles, where a second commander joins in.
     101: Plan("line", "EASY", garrison=0.3, time=0),
     115: _ambush("storm", garrison=1.8),
     125: _ambush("armour"),
-    145: _ambush("storm", garrison=1.6),
+    145: _ambush("storm", garrison=1.7),
     150: _finale("marksmen"),
-    175: _ambush("storm", garrison=1.3),
+    175: _ambush("storm", garrison=1.4),
     200: _finale("siege"),
-    222: _ambush("storm", garrison=2.0),
+    222: _ambush("storm", garrison=2.1),
     250: _finale("armour"),
-    265: _ambush("storm", garrison=1.6),
-    273: _ambush("storm", garrison=1.7),
-    285: _ambush("storm", garrison=1.7),
-    310: _ambush("storm", garrison=1.7),
+    265: _ambush("storm", garrison=1.7),
+    273: _ambush("storm", garrison=1.8),
+    285: _ambush("storm", garrison=1.8),
+    310: _ambush("storm", garrison=1.8),
     # A short field without fixed defences: one great charge.
     296: Plan("storm", "HARD", garrison=0.5, pay=2, gifts={BOOSTER_CRATE: 1}),
-    320: Plan("siege", "NIGHTMARE", garrison=1.8, holds=3, time=1.1, pay=5, bonus={CASH: 100},
+    320: Plan("siege", "NIGHTMARE", garrison=1.8, holds=3, pay=5, bonus={CASH: 100},
               gifts={LEGENDARY_CRATE: 3}),
 }

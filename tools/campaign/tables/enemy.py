@@ -1,6 +1,6 @@
 """The enemy: its own units, what its commander may buy, and how fast its men improve.
 
-Enemy levels stop rising at mission 66, at the third: from there on the player's upgrades must outgrow them, and the
+Enemy levels stop rising at mission 78, at the third: from there on the player's upgrades must outgrow them, and the
 elite units and the garrisons carry the difficulty.
 """
 
@@ -9,7 +9,7 @@ from model import Unit, Weapon, courage, traits
 from tables.troops import DRAWS_FIRE, SPECIALISTS, TROOPS
 
 # Missions won in the first location from which enemy units have level 1, 2, ...
-LEVEL_WINS = [30, 50, 66]
+LEVEL_WINS = [36, 54, 78]
 
 _TROOP = {unit.id: unit for unit in TROOPS}
 

@@ -12,7 +12,7 @@ RANK_MISSIONS = [
 # One table for all units: (coins, rank) of level 1, 2, ... The game multiplies a written rank by 1.8, so only
 # 2, 4, 6, 8, 9, 11, 13, 15, 17, 18, 20, ... can be asked for.
 UNIT_LEVELS = [
-    (50, 2), (100, 4), (160, 6), (240, 8), (340, 9),
+    (50, 2), (100, 2), (160, 4), (240, 6), (340, 8),
     (460, 11), (600, 13), (780, 15), (1000, 17), (1250, 20),
     (1550, 22), (1900, 26), (2300, 31), (2800, 33), (3400, 35),
 ]

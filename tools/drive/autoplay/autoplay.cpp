@@ -20,7 +20,13 @@ constexpr double STUCK_MINUTES = 15;
 constexpr int MOST_ATTEMPTS = 10;
 
 const char* NameOf(PlayStyle style) {
-    return style == PlayStyle::GOOD ? "good" : style == PlayStyle::LAZY ? "lazy" : "idle";
+    switch (style) {
+        case PlayStyle::GOOD: return "good";
+        case PlayStyle::STEADY: return "steady";
+        case PlayStyle::LAZY: return "lazy";
+        case PlayStyle::IDLE: return "idle";
+    }
+    return "?";
 }
 
 std::filesystem::path StuckShot(const Autoplay& autoplay) {

@@ -6,8 +6,9 @@
 
 namespace tarnholt {
 
-/// How the test player plays: well, with riflemen alone and never an upgrade, or not at all once the lessons are over.
-enum class PlayStyle { GOOD, LAZY, IDLE };
+/// How the test player plays: well; as well, but at a person's pace; with riflemen alone and never an upgrade; or not
+/// at all once the lessons are over.
+enum class PlayStyle { GOOD, STEADY, LAZY, IDLE };
 
 /// A run of the test player, which starts from an empty save and plays the campaign through taps and drags alone.
 struct Autoplay {

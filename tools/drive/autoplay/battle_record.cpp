@@ -4,7 +4,9 @@
 
 #include <algorithm>
 
+#include "battle/controller/battle_resources.h"
 #include "battle/controller/scene_controller.h"
+#include "battle/stage/stage_item_base_ctrl.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "core/definitions/items.h"
 #include "core/item_ids.h"
@@ -76,15 +78,18 @@ void BattleRecord::_Begin() {
     row.mission = battle.currentMission;
     row.attempt = ++_attempts[row.mission];
     row.level = battle.GetEnemyStrength().level;
-    _frames = 0;
+    _frames = _framesAtCap = 0;
     _seen.clear();
     _near.clear();
     _masksOn = false;
 }
 
 void BattleRecord::_Follow() {
+    const SceneController& battle = *SceneController::instance;
     ++_frames;
     BattleRow& row = _rows.back();
+    row.timedOut |= battle.stage && battle.stage->isTimedout;
+    _framesAtCap += battle.currentCouragePoints() >= Resource(Data::ResourceIDs::COURAGE).max;
     const std::map<std::string, int> health = EnemyHealth();
     // Health lost by the enemies that were within a unit's reach a frame ago is that unit's doing, or partly so.
     for (const auto& [id, near] : _near) row.troops[near.itemId].damage += LostSince(near.enemies, health);
@@ -112,6 +117,7 @@ void BattleRecord::_End() {
     BattleRow& row = _rows.back();
     row.won = battle.warPassed;
     row.seconds = static_cast<double>(_frames) * Engine::FRAME_TIME;
+    row.atCap = _frames > 0 ? static_cast<double>(_framesAtCap) / static_cast<double>(_frames) : 0;
     row.rank = LocalStore::instance->currentRank();
     const int* coins = battle.earnedRewards().Find(Data::ResourceIDs::COINS);
     row.coinsWon = coins ? *coins : 0;
@@ -119,15 +125,16 @@ void BattleRecord::_End() {
 }
 
 void BattleRecord::WriteCsv(std::ostream& out) const {
-    out << "mission,attempt,won,seconds,rank,coins_won,coins_held,enemy_level,troops\n";
+    out << "mission,attempt,won,seconds,rank,coins_won,coins_held,enemy_level,timed_out,at_cap,troops\n";
     for (const BattleRow& row : _rows) {
         std::string troops;
         for (const auto& [itemId, deeds] : row.troops) {
             troops += fmt::format("{}{}:{}:{}:{}:{}", troops.empty() ? "" : " ", itemId, deeds.deployed,
                                   deeds.moved ? 1 : 0, deeds.hits, deeds.damage);
         }
-        out << fmt::format("{},{},{},{:.1f},{},{},{},{},{}\n", row.mission, row.attempt, row.won ? 1 : 0, row.seconds,
-                           row.rank, row.coinsWon, row.coinsHeld, row.level, troops);
+        out << fmt::format("{},{},{},{:.1f},{},{},{},{},{},{:.2f},{}\n", row.mission, row.attempt, row.won ? 1 : 0,
+                           row.seconds, row.rank, row.coinsWon, row.coinsHeld, row.level, row.timedOut ? 1 : 0,
+                           row.atCap, troops);
     }
 }
 

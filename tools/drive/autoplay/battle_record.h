@@ -29,6 +29,9 @@ struct BattleRow {
     int coinsWon = 0;
     int coinsHeld = 0;
     int level = 0;
+    /// Whether the mission's time ran out, and the share of the battle in which the player's courage was at its cap.
+    bool timedOut = false;
+    double atCap = 0;
     std::map<int, TroopDeeds> troops;
 };
 
@@ -63,6 +66,7 @@ private:
     std::map<int, int> _attempts;
     bool _fighting = false;
     int64_t _frames = 0;
+    int64_t _framesAtCap = 0;
     /// Whether the player's men had their masks on at the frame before.
     bool _masksOn = false;
     std::map<std::string, Seen> _seen;

@@ -85,6 +85,9 @@ void TestPlayer::Act() {
         _battleSeconds = 0;
         _boostersTried.clear();
         _waitingForUnitSince = 0;
+        _coming.reset();
+        _comingAt = _nextLookAt = 0;
+        _lastWasPan = false;
         std::ranges::fill(_trenchFilledSince, 0);
         _menusDone = false;
     }
@@ -123,8 +126,7 @@ bool TestPlayer::_Dismiss() {
         _wasBeaten = IsTappable("ResultWindow/UpgradeButton");
         // After a defeat the player goes home to think it over; the next attempt starts from the map.
         return _TapIfShown("ResultWindow/OKButton") || _TapIfShown("ResultWindow/NextButton") ||
-               (_style == PlayStyle::GOOD && _TapIfShown("ResultWindow/UpgradeButton")) ||
-               _TapIfShown("ResultWindow/RetryButton");
+               (_JudgesWell() && _TapIfShown("ResultWindow/UpgradeButton")) || _TapIfShown("ResultWindow/RetryButton");
     }
     for (const char* name : {"NewRankWindow/OKButton", "ContinueButton", "CollectButton", "CrateButton",
                              "InternalPurchaseWindow/CloseButton", "PurchaseItemWindow/CloseButton"}) {
@@ -153,13 +155,13 @@ void TestPlayer::_Manage() {
     }
     if (_ClaimDailyReward()) return;
     // One purchase at a time, so that whatever it brings up is seen to first.
-    if (_style == PlayStyle::GOOD && !_menusDone && (IsOpen("TroopsWindow") || IsTappable("TroopsButton"))) {
+    if (_JudgesWell() && !_menusDone && (IsOpen("TroopsWindow") || IsTappable("TroopsButton"))) {
         if (_Recruit() || _CompleteDeck() || _Upgrade() || _UpgradeBooster()) return;
         _menusDone = true;
     }
     if (IsOpen("TroopsWindow")) return _driver.Tap("HomeButton");
     if (_WaitForFuel()) return;
-    if (_style == PlayStyle::GOOD && _FightBoss()) return;
+    if (_JudgesWell() && _FightBoss()) return;
     _PlayMission();
 }
 
@@ -266,7 +268,7 @@ bool TestPlayer::_UpgradeBooster() {
 /// The good player saves for a new kind of unit rather than upgrade, while it costs no more than a few upgrades, unless
 /// it has just been beaten.
 bool TestPlayer::_IsSavingForHire(int upgradePrice) const {
-    if (_style != PlayStyle::GOOD || _wasBeaten) return false;
+    if (!_JudgesWell() || _wasBeaten) return false;
     for (const int unit : Items::instance->GetHiringAvailableUnits()) {
         const Data::CostData& hire = Items::instance->GetSceneItemById(unit)->hireCost;
         if (hire.costType == Data::ResourceIDs::COINS && hire.cost <= SAVING_UPGRADES * upgradePrice) return true;

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "drive/autoplay/autoplay.h"
+#include "engine/base/geometry.h"
 
 namespace tarnholt {
 
@@ -16,6 +19,15 @@ class SceneItemBaseCtrl;
 
 /// Whether the named control is in view, and a tap would reach it.
 bool IsTappable(const std::string& name);
+
+/// A tap, or a drag when `to` is set, and what the player notes once it has made it.
+struct Gesture {
+    Vec2 from;
+    std::optional<Vec2> to;
+    std::function<void()> made;
+    /// A swipe of the field, to look elsewhere.
+    bool isPan = false;
+};
 
 /// A player who reads the screen and answers it with one gesture at a time, as a person would: a tap or a drag on
 /// a visible control, through hit testing. It looks at the game's state only to decide, never to change it, and it
@@ -51,19 +63,26 @@ private:
     bool _WaitForFuel();
     bool _ChooseMission(int mission);
 
-    // In battle
+    // In battle: what the player sees calls for a gesture, which it makes at once, or a little later at a person's
+    // pace.
     void _Fight();
-    void _Look();
-    bool _CollectBonus();
-    bool _UseBoosters();
-    bool _CallBooster(int booster);
-    bool _PutOnMasks();
-    bool _Deploy();
-    bool _ThrowSupport();
+    void _FightAtOnce();
+    void _FightSteadily();
+    bool _Make(const std::optional<Gesture>& gesture);
+    std::optional<Gesture> _Look() const;
+    std::optional<Gesture> _PanTo(Vec3 world) const;
+    std::optional<Gesture> _CollectBonus() const;
+    std::optional<Gesture> _UseBoosters();
+    std::optional<Gesture> _CallBooster(int booster);
+    std::optional<Gesture> _PutOnMasks() const;
+    std::optional<Gesture> _Deploy();
+    std::optional<Gesture> _ThrowSupport() const;
     const SceneItemBaseCtrl* _SupportTarget() const;
-    bool _OrderForward();
+    /// The charge of the first trench that is ready: a booster, an item thrown ahead of it, and the order itself.
+    std::vector<Gesture> _OrderForward();
     bool _CanPay(const ItemButtonCtrl& button) const;
     bool _IsLesson() const;
+    bool _JudgesWell() const { return _style == PlayStyle::GOOD || _style == PlayStyle::STEADY; }
 
     Driver& _driver;
     PlayStyle _style;
@@ -73,6 +92,11 @@ private:
     int _nextInMix = 0;
     double _waitingForUnitSince = 0;
     double _battleSeconds = 0;
+    /// The steady player's gesture on its way, and when it is made; when it looks again.
+    std::optional<Gesture> _coming;
+    double _comingAt = 0;
+    double _nextLookAt = 0;
+    bool _lastWasPan = false;
     /// When the first man came to sit in each trench, for the order to go forward.
     double _trenchFilledSince[8] = {};
     /// Each booster is called up once a battle.
