@@ -99,11 +99,6 @@ float Margin(const Rect& ink, const Rect& box) {
     return std::min({ink.min.x - box.min.x, box.max.x - ink.max.x, ink.min.y - box.min.y, box.max.y - ink.max.y});
 }
 
-/// A first-tap hint, which stands beside its button; a soldier's chatter follows him over the field instead.
-bool IsHint(const GameObject& bubble) {
-    return bubble.Parent() && bubble.Parent()->Parent() && bubble.Parent()->Parent()->Get<TutorialTooltipCtrl>();
-}
-
 /// The window, popup or panel layer below a canvas that holds the object.
 const GameObject* LayerOf(const GameObject& object) {
     const GameObject* at = &object;
@@ -190,7 +185,7 @@ void Survey(const GameObject& object, Surroundings around, std::vector<Sighting>
         sightings.push_back(SightControl(*handler, around));
         if (around.row && !object.Get<ScrollView>()) around.inItem = true;
     }
-    if (const auto* bubble = object.Get<SpeechBubble>(); bubble && bubble->BoxImage && IsHint(object)) {
+    if (const auto* bubble = object.Get<SpeechBubble>(); bubble && bubble->BoxImage) {
         sightings.push_back({&object, bubble->BoxImage->Object().WorldRect().Intersection(around.view), Kind::BUBBLE});
     }
     if (auto figure = SightFigure(object, around)) sightings.push_back(std::move(*figure));

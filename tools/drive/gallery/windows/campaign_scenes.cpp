@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "battle/controller/scene_controller.h"
 #include "drive/gallery/window_scenes.h"
 #include "engine/ui/scroll_view.h"
@@ -16,19 +18,17 @@ std::function<void(Driver&)> OnMap(std::vector<std::string> controls = {}) {
     };
 }
 
-/// Opens the map and moves its list on until the start of a set lies that far past its left edge, as a finger leaves
-/// it.
-std::function<void(Driver&)> OnMapScrolled(float past) {
-    return [past](Driver& driver) {
+/// Opens the map and moves its list until the start of that set lies so far past its left edge, as a finger leaves
+/// it. The map first settles on its selected mission, which would otherwise take the list back.
+std::function<void(Driver&)> OnMapScrolled(int set, float past) {
+    return [set, past](Driver& driver) {
         OnMap()(driver);
+        driver.Wait(0.5);
         ScrollView& list = *MissionsWindowCtrl::instance->ScrollView;
-        const float left = list.Object().WorldRect().min.x;
-        for (const auto& row : MissionsWindowCtrl::instance->DataList->Object().Children()) {
-            const float start = row->WorldRect().min.x;
-            if (!row->IsActiveSelf() || start <= left + 1) continue;
-            list.ScrollTo(list.Offset() + start - left + past);
-            break;
-        }
+        const GameObject* row =
+            MissionsWindowCtrl::instance->DataList->Object().Find(fmt::format("CampaignSetItem_{}", set));
+        if (!row) throw DriveFailure(fmt::format("the map shows no set {}", set));
+        list.ScrollTo(list.Offset() + row->WorldRect().min.x - list.Object().WorldRect().min.x + past);
         driver.Wait(0.5);
     };
 }
@@ -50,9 +50,10 @@ std::function<void(Driver&)> AtRank(int rank) {
 WindowScenes CampaignScenes() {
     return {
         {"map", OnMap(), {{"wins_location_1", 29}}},
-        {"map_scrolled", OnMapScrolled(40), {{"wins_location_1", 29}}},
+        {"map_scrolled", OnMapScrolled(3, 40), {{"wins_location_1", 29}}},
+        {"map_scrolled_first", OnMapScrolled(0, 60), {{"wins_location_1", 4}}},
         {"map_scrolled_resized",
-         OnMapScrolled(90),
+         OnMapScrolled(3, 90),
          {{"wins_location_1", 29}},
          Data::ENVIRONMENT::PRODUCTION,
          PixelSize{900, 720}},
