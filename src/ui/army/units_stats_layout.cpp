@@ -118,6 +118,7 @@ void AddCardRow(UnitsStatsComponentCtrl& panel, const Spot& spot) {
     GameObject& frame = Theme::AddPanel(panel.Object(), "CardRow", spot);
     const ScrollList row = AddScrollList(frame, "DataList", Fill(9, 0, 9, 0), ScrollView::Axis::HORIZONTAL, 6);
     row.layout.padding = {3, 0, 3, 0};
+    row.view.snapsToItems = true;
     panel.DataList = &row.list;
     panel.UnitItemButton = {"UnitItemButton", UnitItemButtonCtrl::Build};
 }
