@@ -45,6 +45,7 @@ WindowScenes ShopScenes() {
              driver.Wait(0.3);
          }},
         {"shop_crates", ShopAt(ShopSetIDs::CRATES), {{"cash_count", 25}}},
+        {"shop_coins", ShopAt(ShopSetIDs::COINS)},
         {"shop_boosters", ShopAt(ShopSetIDs::BOOSTERS)},
         {"shop_popup", OfferFuel},
         {"shop_in_battle", OfferBoostersInBattle},
