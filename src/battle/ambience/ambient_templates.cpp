@@ -51,13 +51,15 @@ GameObject& BuildWeather(GameObject& root, std::string_view effect) {
 /// Rain brings its own sky: a low deck of cloud over the background's, with no sun, and a dimmer light on the field.
 GameObject& BuildRain(GameObject& root) {
     BuildWeather(root, "Rain");
-    root.AddChild("Overcast").Add<TileRenderer>(SpriteLibrary::instance->Get("scenery/overcast_sky")).sortingOrder =
-        DrawOrder::OVERCAST;
+    auto& overcast = root.AddChild("Overcast").Add<TileRenderer>(SpriteLibrary::instance->Get("scenery/overcast_sky"));
+    overcast.sortingOrder = DrawOrder::OVERCAST;
+    overcast.reachesUp = true;
     GameObject& veil = root.AddChild("Veil");
     veil.position.z = VEIL_DEPTH;
     auto& dimming = veil.Add<TileRenderer>(SpriteLibrary::instance->Get("scenery/overcast_veil"));
     dimming.sortingOrder = DrawOrder::WEATHER;
     dimming.color = RAIN_LIGHT;
+    dimming.reachesUp = dimming.reachesDown = true;
     return root;
 }
 

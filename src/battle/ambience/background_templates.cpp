@@ -26,6 +26,10 @@ ParallaxLayerCtrl& AddLayer(GameObject& root, const Json& layer, Color light) {
     GameObject& object = root.AddChild("Layer");
     Renderer& renderer = AddLayerRenderer(object, layer);
     renderer.sortingOrder = ReadPlane(layer["plane"]);
+    if (auto* tile = object.Get<TileRenderer>()) {
+        tile->reachesUp = renderer.sortingOrder == DrawOrder::SKY;
+        tile->reachesDown = renderer.sortingOrder == DrawOrder::FOREGROUND;
+    }
     if (layer["lit"].AsBool()) renderer.color = light;
     ParallaxLayerCtrl& parallax = object.Add<ParallaxLayerCtrl>();
     parallax.relativeVelocity = layer.Require("velocity").RequireFloat();

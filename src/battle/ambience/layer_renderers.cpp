@@ -18,6 +18,10 @@ constexpr float TILE_WIDTH = 6.4f;
 /// Where the top left of a tile's screen lies when the camera is at rest at x = 0.
 constexpr Vec2 TILE_CORNER{-TILE_WIDTH / 2, 2.7f};
 
+/// The depth of the edge of a tile that is carried on to the edge of the view, as a share of its height: a row just
+/// inside, clear of the soft rim of the picture.
+constexpr FloatRange EDGE_ROW{0.002f, 0.004f};
+
 /// The part of its stretch in which a strewn picture may stand, so that neighbours stay apart.
 constexpr FloatRange PLACE_IN_STRETCH{0.25f, 0.75f};
 constexpr float TRENCH_CLEARANCE = 1;
@@ -43,10 +47,27 @@ bool IsNearTrench(float x) {
 
 void TileRenderer::Draw(Painter& painter, const DrawState& state) {
     const auto [first, last] = StretchesAround(painter, state, TILE_WIDTH);
+    const Paint paint{color.Faded(state.alpha)};
+    // In the picture's own units, y down: how far the view reaches above and below it.
+    const Rect view = state.toScreen.Inverse().Apply(painter.Clip());
+    const Rect& bounds = _tile.Bounds();
+    const float above = reachesUp ? (view.max.y - TILE_CORNER.y) / UNIT + bounds.min.y : 0;
+    const float below = reachesDown ? TILE_CORNER.y / UNIT - bounds.max.y - view.min.y / UNIT : 0;
     for (int index = first; index <= last; ++index) {
         const Vec2 corner = TILE_CORNER + Vec2{static_cast<float>(index) * TILE_WIDTH, 0};
-        painter.DrawSprite(_tile, state.toScreen * Affine::Compose(corner, 0, {UNIT, -UNIT}),
-                           {color.Faded(state.alpha)});
+        const Affine toScreen = state.toScreen * Affine::Compose(corner, 0, {UNIT, -UNIT});
+        painter.DrawSprite(_tile, toScreen, paint);
+        if (above <= 0 && below <= 0) continue;
+        const Vec2 scale = toScreen.Scale();
+        const TextureRegion picture = painter.Resolve(_tile, std::max(scale.x, scale.y), paint.grey);
+        if (above > 0) {
+            const Rect band{{bounds.min.x, bounds.min.y - above}, {bounds.max.x, bounds.min.y}};
+            painter.DrawRegion(picture.Part({{0, EDGE_ROW.min}, {1, EDGE_ROW.max}}), band, toScreen, paint);
+        }
+        if (below > 0) {
+            const Rect band{{bounds.min.x, bounds.max.y}, {bounds.max.x, bounds.max.y + below}};
+            painter.DrawRegion(picture.Part({{0, 1 - EDGE_ROW.max}, {1, 1 - EDGE_ROW.min}}), band, toScreen, paint);
+        }
     }
 }
 

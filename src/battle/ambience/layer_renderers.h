@@ -9,10 +9,14 @@ namespace tarnholt {
 
 /// Repeats a picture to the left and right without end, drawing only the copies in view. The picture's units are the
 /// pixels of a 1280 x 720 screen; it reaches a little past both sides, so that copies overlap instead of leaving a
-/// seam.
+/// seam. A screen taller than the picture's shape shows more above and below the field than the picture holds: a sky
+/// carries its top edge up to the top of the view, and the foreground its bottom edge down to the bottom.
 class TileRenderer : public Renderer {
 public:
     explicit TileRenderer(const Sprite& tile) : _tile(tile) {}
+
+    bool reachesUp = false;
+    bool reachesDown = false;
 
     void Draw(Painter& painter, const DrawState& state) override;
     bool DrawsOnAnyThread() const override { return true; }

@@ -1,6 +1,8 @@
 #include "engine/ui/scroll_view.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "engine/scene/scene_tree.h"
 
@@ -60,7 +62,14 @@ void ScrollView::OnDrag(const PointerEvent& event) {
     _SetOffset(within + beyond * MOST_OVERDRAW / (std::abs(beyond) + 2 * MOST_OVERDRAW));
 }
 
-void ScrollView::OnEndDrag(const PointerEvent&) { _dragging = false; }
+void ScrollView::OnEndDrag(const PointerEvent&) {
+    _dragging = false;
+    if (!snapsToItems) return;
+    // Where the fling would coast to under friction, moved to the nearest place that cuts no item badly.
+    _glideTarget = _SnappedOffset(std::clamp(_offset + _velocity / FRICTION, 0.f, MaxOffset()));
+    _gliding = true;
+    _velocity = 0;
+}
 
 bool ScrollView::OnWheel(Vec2 notches) {
     if (MaxOffset() == 0) return false;
@@ -93,6 +102,54 @@ void ScrollView::LateUpdate() {
 void ScrollView::_SetOffset(float offset) {
     _offset = offset;
     IsVertical() ? _content->position.y = offset : _content->position.x = -offset;
+}
+
+float ScrollView::_SnappedOffset(float offset) const {
+    const Rect window = Object().WorldRect();
+    const int axis = IsVertical();
+    const float scale = Object().Size()[axis] > 0 ? window.Size()[axis] / Object().Size()[axis] : 1;
+    // How far the content moves in world units per unit of offset.
+    const float shift = (IsVertical() ? 1.f : -1.f) * scale;
+    if (shift == 0) return offset;
+    std::vector<std::pair<float, float>> items;
+    for (const auto& child : _content->Children()) {
+        if (!child->IsActiveSelf()) continue;
+        const Rect rect = child->WorldRect();
+        if (rect.Size()[axis] > 0) items.emplace_back(rect.min[axis], rect.max[axis]);
+    }
+    if (items.empty()) return offset;
+    std::sort(items.begin(), items.end());
+
+    const float lower = window.min[axis];
+    const float upper = window.max[axis];
+    const float middle = (lower + upper) / 2;
+    // The offsets that bring a point of the content, now at `at`, to `to` on the window.
+    std::vector<float> candidates{0, MaxOffset()};
+    const auto bring = [&](float at, float to) {
+        candidates.push_back(std::clamp(_offset + (to - at) / shift, 0.f, MaxOffset()));
+    };
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto [start, end] = items[i];
+        bring(start, lower);
+        bring(start, upper);
+        bring(end, lower);
+        bring(end, upper);
+        bring((start + end) / 2, middle);
+        if (i + 1 < items.size()) bring((end + items[i + 1].first) / 2, middle);
+    }
+    const auto cutsNone = [&](float candidate) {
+        const float moved = (candidate - _offset) * shift;
+        return std::ranges::all_of(items, [&](const auto& item) {
+            const float length = item.second - item.first;
+            const float seen = std::min(item.second + moved, upper) - std::max(item.first + moved, lower);
+            return seen < length * 0.5f || seen > length - 0.5f * scale;
+        });
+    };
+    std::optional<float> best;
+    for (const float candidate : candidates) {
+        if (cutsNone(candidate) && (!best || std::abs(candidate - offset) < std::abs(*best - offset))) best = candidate;
+    }
+    return best.value_or(offset);
 }
 
 /// The change of offset that moves the content that way.

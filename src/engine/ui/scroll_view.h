@@ -22,6 +22,9 @@ public:
     /// Jumps, or glides, to an offset within the ends.
     void ScrollTo(float offset, bool glide = false);
     bool IsVertical() const { return _axis == Axis::VERTICAL; }
+    /// When true, a drag or a fling comes to rest where no item of the content is cut while half of it or more is in
+    /// view: on whole items, or with the items at both ends showing less than half.
+    bool snapsToItems = false;
 
     void OnPointerDown(const PointerEvent&) override;
     bool OnBeginDrag(const PointerEvent& event) override;
@@ -34,6 +37,8 @@ private:
     void LateUpdate() override;
     void _SetOffset(float offset);
     float _Along(Vec2 movement) const;
+    /// The resting offset nearest to `offset` at which no item is cut while half of it is in view.
+    float _SnappedOffset(float offset) const;
 
     GameObject* _content = nullptr;
     Axis _axis = Axis::VERTICAL;

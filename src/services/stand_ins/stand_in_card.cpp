@@ -32,11 +32,11 @@ std::string LocalizeEachLine(std::string_view text) {
 void AddHeader(GameObject& panel, std::string_view title) {
     Label& heading = AddLettering(panel, "Title", Localize(title), 25, Typeface::TITLE);
     heading.style.alignment = Anchor::LEFT;
-    heading.Object().SpanWidth(1, -10, 42, MARGIN + 4, 130);
+    heading.Object().SpanWidth(1, -10, 42, MARGIN + 4, 150);
 
     GameObject& tag =
-        AddPanel(panel, "StandInTag", "ui/button_brass").Place(Anchor::TOP_RIGHT, {-MARGIN, -15}, {104, 32});
-    AddInk(tag, "Text", Localize("STAND-IN"), 15).Object().Stretch({0, 0, 0, 2});
+        AddPanel(panel, "StandInTag", "ui/button_brass").Place(Anchor::TOP_RIGHT, {-MARGIN, -15}, {128, 32});
+    AddInk(tag, "Text", Localize("STAND-IN"), 15).Object().Stretch({8, 0, 8, 2});
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TroopsWindowCtrl& TroopsWindowCtrl::Build(GameObject& root) {
     };
     window.UnitsStatsComponent = &AddStatsPage(addPage("TroopContents"));
     AddFirstTapHint(*window.UnitsStatsComponent->ActionButton, "units_upgrade_button", "Make your^troops stronger",
-                    BubbleDirection::TOP);
+                    BubbleDirection::BOTTOM);
     window.DeckContents = &MakeDeckPage(addPage("DeckContents"));
     GameObject& boosters = addPage("BoosterContents");
     boosters.Add<BoosterContentsCtrl>().BoostersStatsComponent = &AddStatsPage(boosters);

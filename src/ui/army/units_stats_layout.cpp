@@ -16,6 +16,7 @@ namespace {
 
 constexpr float ACTION_WIDTH = 142;
 constexpr float ACTION_HEIGHT = 78;
+constexpr float LEVEL_WIDTH = 84;
 
 void AddDecoration(UnitsStatsComponentCtrl& panel, GameObject& view) {
     panel.Ray = AddRays(view, "Ray", Center(0, 10, 380, 380), Palette::CREAM.WithAlpha(0.3f)).Object().Parent();
@@ -38,9 +39,11 @@ void AddBoosterPreview(UnitsStatsComponentCtrl& panel, GameObject& view) {
     });
 }
 
-void AddHeading(UnitsStatsComponentCtrl& panel, GameObject& area) {
-    panel.UnitNameText = &AddText(area, "UnitNameText", TopBand(0, 34, 0, 92), "", INK_TITLE.Sized(26).Left());
-    panel.LevelPanel = &AddPlate(area, "LevelPanel", TopRight(42, 17, 84, 25), Palette::OLIVE).Object();
+/// The name leaves `besideName` free at its right, where the level and maybe the battle price stand.
+void AddHeading(UnitsStatsComponentCtrl& panel, GameObject& area, float besideName = LEVEL_WIDTH + 8) {
+    panel.UnitNameText = &AddText(area, "UnitNameText", TopBand(0, 34, 0, besideName), "", INK_TITLE.Sized(26).Left());
+    panel.LevelPanel =
+        &AddPlate(area, "LevelPanel", TopRight(LEVEL_WIDTH / 2, 17, LEVEL_WIDTH, 25), Palette::OLIVE).Object();
     panel.LevelPanel->pivot = Anchor::CENTER;
     const Lettering cream = INK_LABEL.Tinted(Palette::CREAM);
     AddText(*panel.LevelPanel, "Caption", Fill(5, 0, 27, 0), "LEVEL", cream.Sized(14));
@@ -115,6 +118,7 @@ void AddCardRow(UnitsStatsComponentCtrl& panel, const Spot& spot) {
     GameObject& frame = Theme::AddPanel(panel.Object(), "CardRow", spot);
     const ScrollList row = AddScrollList(frame, "DataList", Fill(9, 0, 9, 0), ScrollView::Axis::HORIZONTAL, 6);
     row.layout.padding = {3, 0, 3, 0};
+    row.view.snapsToItems = true;
     panel.DataList = &row.list;
     panel.UnitItemButton = {"UnitItemButton", UnitItemButtonCtrl::Build};
 }
@@ -133,12 +137,16 @@ void AddPreview(UnitsStatsComponentCtrl& panel, const Spot& spot) {
 
 void AddWideSheet(UnitsStatsComponentCtrl& panel, const Spot& spot) {
     constexpr float RULE_HEIGHT = 0.62f;
+    constexpr float BESIDE_LEVEL = LEVEL_WIDTH + 10;
     GameObject& body = AddPaper(panel, spot);
-    AddHeading(panel, AddGroup(body, "Heading", Share({0, RULE_HEIGHT}, {1, 1})));
+    GameObject& heading = AddGroup(body, "Heading", Share({0, RULE_HEIGHT}, {1, 1}));
+    AddHeading(panel, heading, BESIDE_LEVEL + ACTION_WIDTH + 8);
+    // The battle price stands beside the level, so that the button heads its column and a first-tap hint has the room
+    // below it to point up at the button.
+    AddDropCost(panel, heading, TopRight(BESIDE_LEVEL, 3.5f, ACTION_WIDTH, 27));
     GameObject& lower = AddGroup(body, "Figures", Share({0, 0}, {1, RULE_HEIGHT}, {0, 5, 0, 0}));
     AddStatBars(panel, AddGroup(lower, "Stats", Fill(0, 0, ACTION_WIDTH + 6, 0)));
-    AddDropCost(panel, lower, Right(0, 43, ACTION_WIDTH, 28));
-    AddAction(panel, AddGroup(lower, "Action", Right(0, -20, ACTION_WIDTH, ACTION_HEIGHT)));
+    AddAction(panel, AddGroup(lower, "Action", TopRight(0, 2, ACTION_WIDTH, ACTION_HEIGHT)));
     AddLockNotice(panel, *panel.Object().Find("View"), TopBand(6, 32, 6, 6));
 }
 

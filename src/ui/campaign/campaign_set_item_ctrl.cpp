@@ -5,6 +5,7 @@
 #include "ui/campaign/campaign_item_ctrl.h"
 #include "ui/campaign/campaign_rules.h"
 #include "ui/campaign/map_row_fit.h"
+#include "ui/campaign/name_plate_pin.h"
 
 namespace tarnholt {
 
@@ -18,6 +19,7 @@ CampaignSetItemCtrl& CampaignSetItemCtrl::Build(GameObject& root) {
     GameObject& plate = AddPlate(root, "NamePlate", TopLeft(10, 10, 0, 0), Palette::CHARCOAL.WithAlpha(0.8f)).Object();
     set.NameText = &AddText(plate, "NameText", Fill(), {}, HEADING.Sized(16));
     plate.Add<LabelFit>(*set.NameText, Vec2{12, 4});
+    plate.Add<NamePlatePin>(10);
 
     GameObject& road = AddRow(root, "Missions", Fill(), 0, Anchor::BOTTOM);
     road.Get<StackLayout>()->padding.bottom = 30;

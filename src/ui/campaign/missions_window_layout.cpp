@@ -48,9 +48,9 @@ void AddList(Map& window, GameObject& frame) {
 
 void AddTop(Map& window, GameObject& room) {
     window.TopContainer = &AddGroup(room, "TopContainer", TopBand(2, TABS_HEIGHT, 12, 12));
-    window.Tabs = &AddGroup(*window.TopContainer, "Tabs", LeftBand(0, 440)).Add<MissionTypeTabComponentCtrl>();
+    window.Tabs = &AddGroup(*window.TopContainer, "Tabs", LeftBand(0, 540)).Add<MissionTypeTabComponentCtrl>();
     MakeTabs(*window.Tabs, {{"CampaignTab", "CAMPAIGN"}, {"BossesTab", "BOSSES"}, {"ChallengesTab", "CHALLENGES"}},
-             136);
+             176);
     AddButton(*window.TopContainer, "LocationsButton", Right(0, 4, 160, 38), "LOCATIONS", Finish::CANVAS, "icons/map")
         .OnClick(window, &Map::OnClickLocationsButton);
     window.LocationsHeading =
@@ -68,8 +68,8 @@ void AddDetails(Map& window, GameObject& frame) {
                              .OnClick(window, &Map::OnClickTeamButton)
                              .Object();
     DefaultButtonCtrl& video = AddButton(bar, "VideoButton", Right(176, 0, 112, 52), "", Finish::GREEN);
-    AddImage(*video.Face, "Film", Left(7, 2, 34, 34), "icons/video");
-    AddText(*video.Face, "Caption", Fill(42, 5, 7, 9), "EASIER BATTLE", LABEL.Wrapped());
+    AddImage(*video.Face, "Film", Left(7, 2, 32, 32), "icons/video");
+    AddText(*video.Face, "Caption", Fill(43, 5, 7, 9), "EASIER BATTLE", LABEL.Wrapped());
     video.OnClick(window, &Map::onclikvidoebutton);
     const PriceButton play = AddPriceButton(bar, "PlayButton", Right(0, 0, 170, 52), "PLAY", Finish::RED);
     window.PlayButton = &play.button.OnClick(window, &Map::OnClickPlayButton);

@@ -71,7 +71,7 @@ void AddProfile(Menu& menu) {
 
     menu.RankLabel =
         &AddText(face, "RankLabel", TopRight(5, 6, 48, 17), "RANK", LABEL.Sized(12).Tinted(Palette::BRASS));
-    GameObject& star = AddImage(face, "Star", BottomRight(9, 3, 40, 40), "xp_icon").Object();
+    GameObject& star = AddImage(face, "Star", BottomRight(11, 2, 36, 36), "xp_icon").Object();
     menu.RankText = &AddVerbatim(star, "RankText", Center(0, -1, 30, 20), "", LABEL.Sized(14));
 }
 

@@ -106,7 +106,7 @@ void AddCrate(CrateOpenWindowCtrl& window, GameObject& stage) {
     AddRays(*window.Glow, "Rays", Fill(), Palette::BRASS.WithAlpha(0.5f));
     MakePulse(AddLight(*window.Glow, "Light", Fill(), Palette::BRASS.WithAlpha(0.7f)), 0.15f, IDLE_PERIOD);
     rig.rays = AddRays(stage, "Rays", Center(0, 18, 380, 380), Palette::BRASS.WithAlpha(0.8f)).Object().Parent();
-    AddImage(stage, "Shadow", Center(2, -43, 150, 24), "ui/ground_shadow", Image::Mode::STRETCH);
+    AddImage(stage, "Shadow", Center(2, -41, 140, 20), "ui/ground_shadow", Image::Mode::STRETCH);
 
     DefaultButtonCtrl& button = MakeButton(AddGroup(stage, "CrateButton", Sized(CRATE_SIZE.x, CRATE_SIZE.y)));
     window.CrateButton = &button.OnClick(window, &CrateOpenWindowCtrl::OnClickCrate);
@@ -139,7 +139,7 @@ CrateOpenWindowCtrl& CrateOpenWindowCtrl::Build(GameObject& root) {
     GameObject& ribbon = Campaign::AddRibbon(show, Top(0, 76, 360, 62));
     window.TitleText = &AddText(ribbon, "TitleText", Fill(56, 2, 56, 16), "", TITLE.Sized(26));
     window.Hint =
-        &AddText(show, "Hint", Center(0, -146, 300, 26), "Tap the crate to open it!", HEADING.Sized(18)).Object();
+        &AddText(show, "Hint", Center(0, -149, 300, 22), "Tap the crate to open it!", HEADING.Sized(18)).Object();
     MakePulse(*window.Hint, 0.05f);
 
     window.buttons = {

@@ -18,6 +18,8 @@ using namespace Theme;
 
 constexpr float STORE_WIDTH = ShopSetItemCtrl::WIDTH + 16;
 constexpr float STALL_WIDTH = 170;
+/// The room that the caption of the video button leaves for the film on its corner.
+constexpr float FILM_ROOM = 19;
 constexpr float SHELF_PADDING = 6;
 constexpr float POPUP_FOOT = 54;
 constexpr float POPUP_HEAD = 46;
@@ -41,7 +43,19 @@ void AddVideoButton(ShopWindowCtrl& shop, GameObject& parent, const Spot& spot) 
     const PriceButton video = AddPriceButton(parent, "video", spot, "Free fuel", Finish::BRASS);
     video.button.OnClick(shop, &ShopWindowCtrl::OnClickWatchButton);
     video.price.SetData({Data::ResourceIDs::FUEL, FUEL_PER_VIDEO});
-    AddImage(*video.button.Face, "Film", TopLeft(-8, -10, 36, 36), "icons/video").Object().rotation = 10;
+    AddImage(*video.button.Face, "Film", TopLeft(-18, -18, 30, 30), "icons/video").Object().rotation = 10;
+    // The caption keeps clear of the film on the corner: beside the price it starts after it; over a price across the
+    // button it gives up as much on both sides, so that it stays in the middle, and keeps a little room above the
+    // price.
+    GameObject& caption = video.button.Text->Object();
+    const GameObject& well = *video.price.Object().Parent();
+    const bool stacked = well.anchorMin.x != well.anchorMax.x;
+    caption.size.x -= FILM_ROOM;
+    caption.position.x += stacked ? 0 : FILM_ROOM / 2;
+    if (stacked) {
+        caption.size.y -= 2;
+        caption.position.y += 1;
+    }
     shop.video = &video.button.Object();
 }
 
@@ -56,7 +70,7 @@ void AddStall(ShopWindowCtrl& shop, GameObject& room) {
     keeper.Play("Idle");
     AddImage(inside, "Counter", Bottom(0, 0, 152, 160), "shop/stall_counter");
     AddImage(inside, "Awning", Top(0, 0, 152, 56), "shop/stall_awning");
-    AddVideoButton(shop, stall, Bottom(0, 16, 136, 74));
+    AddVideoButton(shop, stall, Bottom(0, 16, 154, 74));
 }
 
 /// The popup's shade hides the chrome's counters, so it keeps its own. Over a battle only that of fuel is missing.

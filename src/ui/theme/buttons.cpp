@@ -10,6 +10,8 @@ namespace {
 /// The dark lip along the bottom of a button, above which its contents are centred.
 constexpr float LIP = 5;
 constexpr float STACKED_PRICE_HEIGHT = 60;
+/// The room between a button's icon or price and its caption.
+constexpr float ICON_GAP = 4;
 constexpr float SHINE_PERIOD = 2.8f;
 
 DefaultButtonCtrl& AddBlankButton(GameObject& parent, std::string name, const Spot& spot, Finish finish) {
@@ -69,9 +71,10 @@ DefaultButtonCtrl& AddButton(GameObject& parent, std::string name, const Spot& s
     DefaultButtonCtrl& button = AddBlankButton(parent, std::move(name), spot, finish);
     const float height = HeightOf(spot);
     const float side = icon.empty() ? 0 : std::min(height - 16, 36.f);
+    const float gap = icon.empty() ? 0 : ICON_GAP;
     if (!icon.empty()) button.Icon = &AddImage(*button.Face, "Icon", Left(11, LIP / 2, side, side), icon);
-    button.Text = &AddText(*button.Face, "Text", Fill(11 + side, 2, 11, LIP), std::move(caption),
-                           CaptionFor(finish, height).Wrapped());
+    button.Text = &AddText(*button.Face, "Text", Fill(11 + side + gap, 2, 11, LIP), std::move(caption),
+                           CaptionFor(finish, std::min(height, 48.f)).Wrapped());
     return button;
 }
 
@@ -110,7 +113,7 @@ PriceButton AddPriceButton(GameObject& parent, std::string name, const Spot& spo
     const float height = HeightOf(spot);
     const bool stacked = height >= STACKED_PRICE_HEIGHT;
     const float foot = std::max(10.f, height * 0.18f);
-    const Spot textSpot = stacked ? Fill(10, 4, 10, foot + 25) : Fill(10, 2, 84, LIP);
+    const Spot textSpot = stacked ? Fill(10, 4, 10, foot + 25) : Fill(10, 2, 83 + ICON_GAP, LIP);
     const Spot priceSpot = stacked ? BottomBand(foot, 26, 18, 18) : Right(11, LIP / 2, 72, 26);
     button.Text = &AddText(*button.Face, "Text", textSpot, std::move(caption),
                            CaptionFor(finish, std::min(height, 48.f)).Wrapped());

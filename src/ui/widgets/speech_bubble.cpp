@@ -13,14 +13,16 @@ SpeechBubble& SpeechBubble::AddTo(GameObject& object, BubbleDirection direction)
     return bubble;
 }
 
-void SpeechBubble::SetDirection(BubbleDirection direction) {
+void SpeechBubble::SetDirection(BubbleDirection direction, float along) {
     struct Side {
         Vec2 pivot;
         float tailAngle;
     };
     constexpr Side SIDES[] = {{Anchor::RIGHT, 90}, {Anchor::LEFT, -90}, {Anchor::BOTTOM, 0}, {Anchor::TOP, 180}};
     const Side& side = SIDES[static_cast<int>(direction)];
-    Object().pivot = _tail->anchorMin = _tail->anchorMax = side.pivot;
+    Vec2 pivot = side.pivot;
+    (direction == BubbleDirection::LEFT || direction == BubbleDirection::RIGHT ? pivot.y : pivot.x) = along;
+    Object().pivot = _tail->anchorMin = _tail->anchorMax = pivot;
     _tail->pivot = Anchor::BOTTOM;
     _tail->rotation = side.tailAngle;
 }

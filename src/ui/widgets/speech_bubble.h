@@ -20,8 +20,9 @@ public:
 
     Image* BoxImage = nullptr;
 
-    /// Also sets the object's pivot.
-    void SetDirection(BubbleDirection direction);
+    /// Also sets the object's pivot. `along` is where the tail stands along the side it is on, from its left or bottom
+    /// end (0) to the other (1).
+    void SetDirection(BubbleDirection direction, float along = 0.5f);
 
 private:
     GameObject* _tail = nullptr;

@@ -1,8 +1,18 @@
 #include "ui/widgets/tool_tip_component_ctrl.h"
 
+#include <array>
+#include <vector>
+
+#include "battle/units/overlays/covered_area.h"
 #include "core/localization/localization_controller.h"
 #include "core/store/local_store.h"
 #include "core/utils/text.h"
+#include "engine/animation/armature.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/pointer_handler.h"
+#include "engine/ui/scroll_view.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/theme/controls.h"
 
@@ -10,8 +20,47 @@ namespace tarnholt {
 namespace {
 
 constexpr float TEXT_DELAY = 0.05f;
-constexpr float WIDEST_TEXT = 130;
+constexpr float WIDEST_TEXT = 160;
 constexpr Vec2 TEXT_MARGIN{SpeechBubble::TAIL + 10, SpeechBubble::TAIL + 7};
+/// What is fainter than this is not looked at.
+constexpr float FAINTEST_SEEN = 0.2f;
+/// Kept free around a hint's box, which also pulses.
+constexpr float CLEARANCE = 3;
+/// How far the tail's tip may reach onto its button, to find room in a narrow gap.
+constexpr float TIP_ON_BUTTON = 8;
+
+/// The places along a side of the box where the tail may stand, the middle first.
+constexpr std::array ALONG{0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
+/// The places along a side of the button at which it may point.
+constexpr std::array POINTED_AT{0.5f, 0.3f, 0.7f};
+
+/// Gathers, in canvas space, what a player reads or taps or looks at: the controls, the texts and the figures that are
+/// drawn, leaving out those that a blocker drawn over them hides, the hint itself and a list's own surface, whose rows
+/// count instead.
+void Gather(const GameObject& object, const GameObject& hint, Rect view, float alpha, bool floats,
+            std::vector<Rect>& found) {
+    alpha *= object.alpha;
+    floats |= object.ignoresPointer;
+    if (&object == &hint || !object.IsActiveSelf() || object.IsBeingDestroyed() || alpha < FAINTEST_SEEN) return;
+    const auto seen = [&](const Rect& rect) {
+        const Rect part = rect.Intersection(view);
+        if (!part.IsEmpty()) found.push_back(part);
+    };
+    if (object.Get<Blocker>()) {
+        const Rect cover = object.WorldRect();
+        std::erase_if(found, [&cover](const Rect& below) { return cover.Overlaps(below); });
+    } else if (object.Get<PointerHandler>() && !floats && !object.Get<ScrollView>()) {
+        seen(object.WorldRect());
+    }
+    if (const Label* label = object.Get<Label>(); label && !label->Text().empty() && !floats) {
+        seen(object.LocalToWorld().Apply(label->Layout().Bounds(object.LocalRect())));
+    }
+    if (auto* figure = const_cast<GameObject&>(object).Get<Armature>()) {
+        seen(object.LocalToWorld().Apply(figure->LocalBounds()));
+    }
+    if (object.clipsChildren) view = view.Intersection(object.WorldRect());
+    for (const auto& child : object.Children()) Gather(*child, hint, view, alpha, floats, found);
+}
 
 }  // namespace
 
@@ -56,6 +105,74 @@ void TutorialTooltipCtrl::OnCreate() {
 void TutorialTooltipCtrl::OnEnable() {
     if (_toolTipInstance)
         _toolTipInstance->SetActive(!LocalStore::instance->IsTutorialTooltipPlayed(tutorialToolTipId));
+}
+
+void TutorialTooltipCtrl::LateUpdate() {
+    if (!_toolTipInstance || !_toolTipInstance->IsActiveInHierarchy() || !tooltipPosition) return;
+    auto* tip = _toolTipInstance->Get<ToolTipComponentCtrl>();
+    GameObject& bubble = *_toolTipInstance;
+    if (!tip || bubble.alpha <= 0 || bubble.size.x <= 0) return;
+
+    std::vector<Rect> keepOut;
+    const Rect screen = Rect::Around({}, Canvas::Size());
+    for (const Canvas* canvas : Canvas::All()) Gather(canvas->Object(), bubble, screen, 1, false, keepOut);
+    for (Rect& rect : keepOut) rect = rect.Grown(Vec2(CLEARANCE));
+
+    // The button's rectangle and scale in canvas space, where the hint's box is measured for each place it may take.
+    const Rect button = Object().WorldRect();
+    const float scale = Object().LocalRect().Size().x > 0 ? button.Size().x / Object().LocalRect().Size().x : 1;
+    const Vec2 size = bubble.size * scale, inset = Vec2(SpeechBubble::TAIL * scale);
+    constexpr BubbleDirection ALL[] = {BubbleDirection::LEFT, BubbleDirection::RIGHT, BubbleDirection::TOP,
+                                       BubbleDirection::BOTTOM};
+    constexpr Vec2 EDGES[] = {Anchor::LEFT, Anchor::RIGHT, Anchor::TOP, Anchor::BOTTOM};
+    constexpr Vec2 INWARD[] = {{1, 0}, {-1, 0}, {0, -1}, {0, 1}};
+
+    struct Place {
+        BubbleDirection direction;
+        float along;
+        float onButton;
+        Vec2 edge;
+    };
+    std::vector<BubbleDirection> order{toolTipDirection};
+    for (const BubbleDirection direction : ALL) {
+        if (direction != toolTipDirection) order.push_back(direction);
+    }
+    const auto edgeAt = [&EDGES](int side, float share) {
+        Vec2 edge = EDGES[side];
+        (side < 2 ? edge.y : edge.x) = share;
+        return edge;
+    };
+    Place best{toolTipDirection, 0.5f, 0, EDGES[static_cast<int>(toolTipDirection)]};
+    float bestCovered = -1;
+    // The first place that covers nothing, or else the one that covers least.
+    const auto clear = [&](Place place) {
+        const int side = static_cast<int>(place.direction);
+        const Vec2 point = button.At(place.edge) + INWARD[side] * place.onButton * scale;
+        const Vec2 pivot = edgeAt(side ^ 1, place.along);
+        const Rect box = Rect::FromSize(point - size * pivot, size).Grown(-inset);
+        const float covered = CoveredArea(box, keepOut) + (box.Intersection(screen) == box ? 0 : 1e9f);
+        if (bestCovered < 0 || covered < bestCovered) {
+            best = place;
+            bestCovered = covered;
+        }
+        return covered == 0;
+    };
+    [&] {
+        for (const float onButton : {0.f, TIP_ON_BUTTON}) {
+            for (const BubbleDirection direction : order) {
+                for (const float pointedAt : POINTED_AT) {
+                    for (const float along : ALONG) {
+                        if (clear({direction, along, onButton, edgeAt(static_cast<int>(direction), pointedAt)})) return;
+                    }
+                }
+            }
+        }
+    }();
+    const int side = static_cast<int>(best.direction);
+    tooltipPosition->anchorMin = tooltipPosition->anchorMax = best.edge;
+    tooltipPosition->MoveTo(INWARD[side] * best.onButton);
+    tip->Bubble->SetDirection(best.direction, best.along);
+    bubble.MoveTo({});
 }
 
 void TutorialTooltipCtrl::OnClickThis() {

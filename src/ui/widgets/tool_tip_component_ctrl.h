@@ -27,7 +27,9 @@ private:
     std::string _message;
 };
 
-/// On a button: shows a hint until the player has tapped the button once, ever.
+/// On a button: shows a hint until the player has tapped the button once, ever. The hint stands on the side of the
+/// button that its direction names, unless it would cover a control, a text or a figure there, or leave the screen;
+/// then on the first side, or the first place along a side, where it covers nothing.
 class TutorialTooltipCtrl : public Component {
 public:
     std::string tutorialToolTipId;
@@ -40,6 +42,7 @@ public:
 private:
     void OnCreate() override;
     void OnEnable() override;
+    void LateUpdate() override;
 
     Handle<GameObject> _toolTipInstance;
 };

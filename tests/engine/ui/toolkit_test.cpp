@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -70,6 +72,18 @@ TEST_F(ToolkitTest, ADragScrollsInsteadOfClickingAndTheEndsSpringBack) {
     Input::instance->Post({.type = InputEvent::Type::WHEEL, .position = {0, -100}});
     Wait(1);
     EXPECT_EQ(list.Offset(), 400);
+}
+
+TEST_F(ToolkitTest, ASnappingListComesToRestOnWholeRows) {
+    ScrollView& list = AddList();
+    list.snapsToItems = true;
+    const Vec2 middle = MiddleOf(list.Object());
+    for (const float pull : {60.f, 95.f, 140.f}) {
+        Drag(middle + Vec2{0, pull / 2}, middle - Vec2{0, pull / 2}, 60);
+        Wait(1);
+        EXPECT_NEAR(std::remainder(list.Offset(), 50.f), 0, 0.2f) << "after a pull of " << pull;
+        EXPECT_GT(list.Offset(), 0);
+    }
 }
 
 TEST_F(ToolkitTest, ATapWithinOneFrameClicksWhereTheFingerWas) {

@@ -2,13 +2,23 @@
 
 #include <fmt/core.h>
 
+#include <unordered_map>
+
+#include "drive/driver.h"
 #include "drive/visible.h"
+#include "engine/animation/armature.h"
+#include "engine/engine.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "ui/framework/ui_behaviour.h"
 #include "ui/theme/style.h"
+#include "ui/widgets/speech_bubble.h"
+#include "ui/widgets/tool_tip_component_ctrl.h"
 
 namespace tarnholt {
 namespace {
@@ -17,6 +27,19 @@ constexpr float TOLERANCE = 0.6f;
 constexpr float FAINTEST_SEEN = 0.2f;
 /// The share of the font size above and below a line that holds no ink.
 constexpr float LEADING = 0.2f;
+/// The least room between a text and the edge of its plate, or anything beside it.
+constexpr float CLEARANCE = 2;
+/// A picture with a side no longer than this is an icon, a bar, a button or a chip's plate, which a text keeps clear
+/// of; a larger one is a picture or a panel that a text may lie over.
+constexpr float ICON_SIDE = 64;
+/// The share of a list's row in view above which all of its own texts must be whole.
+constexpr float ROW_IN_VIEW = 0.5f;
+/// The least share of the size of its neighbours that a control's caption may shrink to.
+constexpr float SHRUNK_BESIDE = 0.8f;
+/// Kept in the camera while the screen is looked at for what nothing paints.
+constexpr Color UNPAINTED = Color::Hex(0xff00ff);
+/// The share of the screen that may show it before it is a fault, for the edges of art.
+constexpr float UNPAINTED_ALLOWED = 0.001f;
 
 /// What an object takes from those above it.
 struct Surroundings {
@@ -24,21 +47,78 @@ struct Surroundings {
     float alpha = 1;
     bool isClipped = false;
     bool floats = false;
+    /// The nearest plate, button face or badge that the object stands on.
+    const GameObject* box = nullptr;
+    /// In a list: the row of its own that the object belongs to, and whether a control below the list holds it.
+    const GameObject* row = nullptr;
+    bool inItem = false;
 };
 
-/// A text or a control, with the part of it that is in view, in canvas space.
+enum class Kind { TEXT, CONTROL, ICON, FIGURE, BUBBLE };
+
+/// A text, a control, an icon, a figure or a hint's bubble, with the part of it that is in view, in canvas space.
 struct Sighting {
     const GameObject* object;
     Rect seen;
+    Kind kind = Kind::TEXT;
     bool takesRoom = false;
     std::vector<std::string> faults;
+    /// For a text: the plate it stands on.
+    const GameObject* box = nullptr;
+    /// For the caption of a control: the row of controls that it stands in, and how far it has shrunk.
+    const GameObject* rowOfControls = nullptr;
+    float shrunk = 1;
 };
+
+/// The order in which the survey came upon each object, which is the order of drawing.
+std::unordered_map<const GameObject*, size_t> visits;
 
 Rect WholeScreen() { return Rect::Around({}, Canvas::Size()); }
 
 bool LeavesScreen(const Rect& rect, const Surroundings& around) {
     const Rect screen = WholeScreen().Grown(Vec2(TOLERANCE));
     return !around.isClipped && !(screen.Contains(rect.min) && screen.Contains(rect.max));
+}
+
+bool IsWithin(const GameObject& object, const GameObject& ancestor) {
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (at == &ancestor) return true;
+    }
+    return false;
+}
+
+/// How far apart two rectangles are; below 0 they overlap by that much along the axis where they overlap least.
+float Gap(const Rect& a, const Rect& b) {
+    const float x = std::max(b.min.x - a.max.x, a.min.x - b.max.x);
+    const float y = std::max(b.min.y - a.max.y, a.min.y - b.max.y);
+    return std::max(x, y);
+}
+
+/// The room between a text and the inside of its box; below 0 the text runs out of it.
+float Margin(const Rect& ink, const Rect& box) {
+    return std::min({ink.min.x - box.min.x, box.max.x - ink.max.x, ink.min.y - box.min.y, box.max.y - ink.max.y});
+}
+
+/// The window, popup or panel layer below a canvas that holds the object.
+const GameObject* LayerOf(const GameObject& object) {
+    const GameObject* at = &object;
+    while (at->Parent() && at->Parent()->Parent() && !at->Parent()->Parent()->Get<Canvas>()) at = at->Parent();
+    return at;
+}
+
+bool Draws(const Image& image) { return image.sprite || image.mode == Image::Mode::SOLID; }
+
+void SightCutInList(const Rect& ink, const Label& label, const Surroundings& around, Sighting& text) {
+    if (!around.isClipped || !around.row || around.inItem || ink.Intersection(around.view).IsEmpty()) return;
+    if (around.view.Grown(Vec2(TOLERANCE)).Contains(ink.min) && around.view.Grown(Vec2(TOLERANCE)).Contains(ink.max))
+        return;
+    const Rect row = around.row->WorldRect();
+    const Vec2 seen = row.Intersection(around.view).Size();
+    const float share = std::min(seen.x / row.Size().x, seen.y / row.Size().y);
+    if (share >= ROW_IN_VIEW) {
+        text.faults.push_back(fmt::format("\"{}\" is cut by the edge of the list while {:.0f}% of its row is in view",
+                                          label.Text(), share * 100));
+    }
 }
 
 Sighting SightText(const Label& label, const Surroundings& around) {
@@ -48,16 +128,33 @@ Sighting SightText(const Label& label, const Surroundings& around) {
     const Rect ink = toCanvas.Apply(layout.Bounds(object.LocalRect()).Grown({0, -layout.FontSize() * LEADING}));
     const bool isTurned = std::abs(toCanvas.x.y) > 0.01f;
 
-    Sighting text{&object, ink.Intersection(around.view), !around.floats && !isTurned};
+    Sighting text{&object, ink.Intersection(around.view), Kind::TEXT, !around.floats && !isTurned};
+    text.box = around.box;
+    // A player's own text, such as a long nickname, may shrink and be cut to fit: it is not a caption of the game's.
     const bool isPlayers = object.Get<PlayersText>() || object.GetInParent<TextField>();
+    if (const auto* control = object.GetInParent<PointerHandler>();
+        control && control->Object().Parent() && !isPlayers) {
+        text.rowOfControls = control->Object().Parent();
+        text.shrunk = layout.FontSize() / label.style.size;
+    }
     if (layout.IsCut() && !isPlayers) text.faults.push_back(fmt::format("\"{}\" is cut", label.Text()));
     if (LeavesScreen(ink, around)) text.faults.push_back(fmt::format("\"{}\" leaves the screen", label.Text()));
+    SightCutInList(ink, label, around, text);
+    if (around.box && text.takesRoom && !isPlayers) {
+        const Rect box = around.box->WorldRect();
+        const float margin = Margin(ink, box);
+        if (box.Contains(ink.Center()) && margin < CLEARANCE - 0.05f) {
+            text.faults.push_back(fmt::format("\"{}\" {} the edge of {}", label.Text(),
+                                              margin < -TOLERANCE ? "runs over" : fmt::format("is {:.1f} from", margin),
+                                              PathOf(*around.box)));
+        }
+    }
     return text;
 }
 
 Sighting SightControl(const PointerHandler& handler, const Surroundings& around) {
     const GameObject& object = handler.Object();
-    Sighting control{&object, object.WorldRect().Intersection(around.view)};
+    Sighting control{&object, object.WorldRect().Intersection(around.view), Kind::CONTROL};
     const Vec2 target = object.LocalToWorld().Apply(handler.HitRect()).Size();
     if (std::min(target.x, target.y) < Theme::TOUCH_TARGET - TOLERANCE) {
         control.faults.push_back(fmt::format("the touch target is only {:.0f} x {:.0f}", target.x, target.y));
@@ -66,47 +163,171 @@ Sighting SightControl(const PointerHandler& handler, const Surroundings& around)
     return control;
 }
 
+/// An armature's figure on a canvas, such as a sentry in a menu.
+std::optional<Sighting> SightFigure(const GameObject& object, const Surroundings& around) {
+    auto* armature = const_cast<GameObject&>(object).Get<Armature>();
+    if (!armature || !object.GetInParent<Canvas>()) return std::nullopt;
+    const Rect figure = object.LocalToWorld().Apply(armature->LocalBounds()).Intersection(around.view);
+    if (figure.IsEmpty()) return std::nullopt;
+    return Sighting{&object, figure, Kind::FIGURE};
+}
+
 void Survey(const GameObject& object, Surroundings around, std::vector<Sighting>& sightings) {
     around.alpha *= object.alpha;
     around.floats |= object.ignoresPointer;
     if (!object.IsActiveSelf() || object.IsBeingDestroyed() || around.alpha < FAINTEST_SEEN) return;
+    visits.emplace(&object, visits.size());
 
     if (object.Get<Blocker>()) {
         const Rect cover = object.WorldRect();
         std::erase_if(sightings, [&cover](const Sighting& below) { return cover.Overlaps(below.seen); });
     } else if (const auto* handler = object.Get<PointerHandler>(); handler && !around.floats) {
         sightings.push_back(SightControl(*handler, around));
+        if (around.row && !object.Get<ScrollView>()) around.inItem = true;
     }
+    if (const auto* bubble = object.Get<SpeechBubble>(); bubble && bubble->BoxImage) {
+        sightings.push_back({&object, bubble->BoxImage->Object().WorldRect().Intersection(around.view), Kind::BUBBLE});
+    }
+    if (auto figure = SightFigure(object, around)) sightings.push_back(std::move(*figure));
     if (const Label* label = object.Get<Label>(); label && !label->Text().empty()) {
         sightings.push_back(SightText(*label, around));
     }
+    if (const Image* image = object.Get<Image>(); image && Draws(*image)) {
+        const Rect rect = object.WorldRect();
+        if (std::min(rect.Size().x, rect.Size().y) <= ICON_SIDE && image->color.a >= FAINTEST_SEEN) {
+            sightings.push_back({&object, rect.Intersection(around.view), Kind::ICON, !around.floats});
+        }
+        around.box = &object;
+    }
 
+    if (around.isClipped && !around.row && object.Parent()) {
+        const Vec2 size = object.WorldRect().Size(), parent = object.Parent()->WorldRect().Size();
+        if (size.x < parent.x - TOLERANCE || size.y < parent.y - TOLERANCE) around.row = &object;
+    }
     if (object.clipsChildren) {
         around.view = around.view.Intersection(object.WorldRect());
         around.isClipped = true;
+        around.row = nullptr;
+        around.inItem = false;
     }
     for (const auto& child : object.Children()) Survey(*child, around, sightings);
 }
 
-bool Collide(const Sighting& a, const Sighting& b) {
-    const Vec2 shared = a.seen.Intersection(b.seen).Size();
-    return a.takesRoom && b.takesRoom && shared.x > TOLERANCE && shared.y > TOLERANCE;
+std::string Quoted(const Sighting& sighting) {
+    const Label* label = sighting.object->Get<Label>();
+    return label ? fmt::format("\"{}\"", label->Text()) : PathOf(*sighting.object);
+}
+
+/// Whether the icon belongs to what the text stands on: drawn before the text's plate, which hides it there, or part of
+/// something that holds the text, such as the groove and filler of a bar with its number.
+bool IsBehind(const Sighting& icon, const Sighting& text) {
+    if (text.box && visits[icon.object] < visits[text.box]) return true;
+    const GameObject* bubble =
+        text.object->GetInParent<SpeechBubble>() ? &text.object->GetInParent<SpeechBubble>()->Object() : nullptr;
+    if (bubble && IsWithin(*icon.object, *bubble)) return true;
+    if (visits[icon.object] > visits[text.object]) return false;
+    for (const GameObject* at = icon.object; at && !IsWithin(*text.object, *at); at = at->Parent()) {
+        if (at->WorldRect().Contains(text.seen.Center())) return true;
+    }
+    return false;
+}
+
+/// What is wrong between a sighting and one surveyed before it.
+std::optional<std::string> Clash(const Sighting& one, const Sighting& other) {
+    if (!one.takesRoom || !other.takesRoom) return std::nullopt;
+    const float gap = Gap(one.seen, other.seen);
+    const bool overlap = one.seen.Intersection(other.seen).Size().x > TOLERANCE &&
+                         one.seen.Intersection(other.seen).Size().y > TOLERANCE;
+    if (one.kind == Kind::TEXT && other.kind == Kind::TEXT) {
+        if (overlap) return "the text overlaps " + PathOf(*other.object);
+        if (gap < CLEARANCE - 0.05f)
+            return fmt::format("the text is {:.1f} from {}", std::max(gap, 0.f), Quoted(other));
+        return std::nullopt;
+    }
+    const Sighting& text = one.kind == Kind::TEXT ? one : other;
+    const Sighting& icon = one.kind == Kind::TEXT ? other : one;
+    if (text.kind != Kind::TEXT || icon.kind != Kind::ICON) return std::nullopt;
+    if (IsWithin(*text.object, *icon.object) || IsWithin(*icon.object, *text.object)) return std::nullopt;
+    if (icon.seen.Contains(text.seen.Center()) || LayerOf(*text.object) != LayerOf(*icon.object)) return std::nullopt;
+    if (IsBehind(icon, text)) return std::nullopt;
+    if (overlap) return fmt::format("{} lies over {}", PathOf(*icon.object), Quoted(text));
+    if (gap < CLEARANCE - 0.05f) {
+        return fmt::format("{} is {:.1f} from {}", Quoted(text), std::max(gap, 0.f), PathOf(*icon.object));
+    }
+    return std::nullopt;
+}
+
+/// Captions of a row of controls, such as tabs, keep to about one size, so that none shrinks far below the others.
+void CompareCaptions(std::vector<Sighting>& sightings) {
+    std::unordered_map<const GameObject*, float> largest;
+    for (const Sighting& text : sightings) {
+        if (text.rowOfControls) largest[text.rowOfControls] = std::max(largest[text.rowOfControls], text.shrunk);
+    }
+    for (Sighting& text : sightings) {
+        if (!text.rowOfControls || text.shrunk >= SHRUNK_BESIDE * largest[text.rowOfControls]) continue;
+        text.faults.push_back(fmt::format("{} is shrunk to {:.0f}% of the size of its neighbours'", Quoted(text),
+                                          100 * text.shrunk / largest[text.rowOfControls]));
+    }
+}
+
+/// A bubble may point at anything, but covers nothing that is read or tapped but its own words. It may lie over a
+/// list, which reaches behind what is around it, as long as it leaves the list's rows alone.
+std::optional<std::string> Covers(const Sighting& bubble, const Sighting& other) {
+    if (other.kind == Kind::BUBBLE || other.kind == Kind::ICON || IsWithin(*other.object, *bubble.object) ||
+        other.object->Get<ScrollView>()) {
+        return std::nullopt;
+    }
+    if (other.kind == Kind::TEXT && !other.takesRoom) return std::nullopt;
+    const Vec2 shared = bubble.seen.Intersection(other.seen).Size();
+    if (shared.x <= TOLERANCE || shared.y <= TOLERANCE) return std::nullopt;
+    return "the bubble covers " + (other.kind == Kind::TEXT ? Quoted(other) : PathOf(*other.object));
 }
 
 }  // namespace
 
 std::vector<std::string> AuditLayout() {
     std::vector<Sighting> sightings;
+    visits.clear();
     for (const Canvas* canvas : Canvas::All()) Survey(canvas->Object(), {WholeScreen()}, sightings);
 
+    CompareCaptions(sightings);
     std::vector<std::string> faults;
     for (auto one = sightings.begin(); one != sightings.end(); ++one) {
         for (auto earlier = sightings.begin(); earlier != one; ++earlier) {
-            if (Collide(*one, *earlier)) one->faults.push_back("the text overlaps " + PathOf(*earlier->object));
+            if (auto clash = Clash(*one, *earlier)) one->faults.push_back(std::move(*clash));
+        }
+        if (one->kind == Kind::BUBBLE) {
+            for (const Sighting& other : sightings) {
+                if (auto covered = Covers(*one, other)) one->faults.push_back(std::move(*covered));
+            }
         }
         for (const std::string& fault : one->faults) faults.push_back(PathOf(*one->object) + ": " + fault);
     }
     return faults;
+}
+
+std::vector<std::string> AuditPainting(Driver& driver) {
+    Camera* camera = Camera::main.Get();
+    if (!camera) return {};
+    const Color background = camera->background;
+    camera->background = UNPAINTED;
+    const Bitmap screen = driver.Game().Screenshot();
+    camera->background = background;
+
+    const Pixel unpainted{255, 0, 255, 255};
+    const PixelSize size = screen.Size();
+    int count = 0, top = size.y, bottom = -1;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (screen.At(x, y) != unpainted) continue;
+            ++count;
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (count <= UNPAINTED_ALLOWED * static_cast<float>(size.x * size.y)) return {};
+    return {fmt::format("{:.1f}% of the screen is left unpainted, between rows {} and {}",
+                        100.f * static_cast<float>(count) / static_cast<float>(size.x * size.y), top, bottom)};
 }
 
 }  // namespace tarnholt

@@ -5,9 +5,16 @@
 
 namespace tarnholt {
 
-/// What is wrong with the canvases as they stand, a line for each fault: text that is cut or overlaps other text, a
-/// text or a control that leaves the screen, and a control that is too small for a finger. What a shade or another
-/// Blocker covers is not looked at, and what lets pointers through, such as a hint, may lie over other text.
+class Driver;
+
+/// What is wrong with the canvases as they stand, a line for each fault: text that is cut, overlaps other text or
+/// lies closer than 2 units to it, to the edge of its plate or to an icon beside it; an icon over a text; a hint's
+/// bubble over a control, a text or a figure; a text of a list's row that the list cuts while most of the row is in
+/// view; a text or a control that leaves the screen, and a control that is too small for a finger. What a shade or
+/// another Blocker covers is not looked at.
 std::vector<std::string> AuditLayout();
+
+/// A fault when part of the screen shows nothing at all, neither world nor canvas.
+std::vector<std::string> AuditPainting(Driver& driver);
 
 }  // namespace tarnholt

@@ -7,6 +7,7 @@
 #include "drive/gallery/layout_audit.h"
 #include "drive/gallery/window_scenes.h"
 #include "drive/saves.h"
+#include "engine/render/screen.h"
 #include "ui/framework/window_controller.h"
 #include "ui/main_menu/main_menu_window_ctrl.h"
 
@@ -30,7 +31,12 @@ std::vector<std::string> Visit(const Gallery& gallery, const WindowScene& scene,
     std::vector<std::string> faults;
     try {
         OpenScene(driver, scene, LanguageIndex(gallery.language));
+        if (scene.resizeTo) {
+            Screen::instance->Resize(*scene.resizeTo);
+            driver.Wait(SETTLING_TIME);
+        }
         faults = AuditLayout();
+        for (std::string& fault : AuditPainting(driver)) faults.push_back(std::move(fault));
     } catch (const DriveFailure& failure) {
         faults = {failure.what()};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,8 @@ struct WindowScene {
     /// Changes to the save of a seasoned player: 26 wins, rank 8, money to spend, every lesson and hint seen.
     PreferenceMap save;
     Data::ENVIRONMENT env = Data::ENVIRONMENT::PRODUCTION;
+    /// When set, the window is resized to this once the scene is open, and looked at then.
+    std::optional<PixelSize> resizeTo;
 };
 
 using WindowScenes = std::vector<WindowScene>;

@@ -58,6 +58,7 @@ void HireFromDeck(Driver& driver) {
 WindowScenes ArmyScenes() {
     return {
         {"troops", Tapping({"TroopsButton"})},
+        {"troops_first_upgrade", Tapping({"TroopsButton"}), {{"tutorial_tooltip_units_upgrade_button", 0}}},
         {"troops_hire", Tapping({"TroopsButton", Card(COMMANDO)})},
         {"troops_rank_gate", Tapping({"TroopsButton", Card(OFFICER)})},
         {"troops_top_level", Tapping({"TroopsButton", Card(FLAMETHROWER)})},

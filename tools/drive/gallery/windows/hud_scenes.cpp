@@ -66,6 +66,8 @@ WindowScenes HudScenes() {
              Battle().Hud().OnTimeout();
          }},
         {"hud_development", Fight, {}, Data::ENVIRONMENT::DEVELOPMENT},
+        {"hud_resized", Fight, {}, Data::ENVIRONMENT::PRODUCTION, PixelSize{900, 720}},
+        {"hud_resized_tall", Fight, {}, Data::ENVIRONMENT::PRODUCTION, PixelSize{800, 1280}},
         {"booster_purchase", [](Driver&) { UIController::instance->ShowBoosterPackPurchaseWindow(0, {}); }},
     };
 }

@@ -24,6 +24,16 @@ WindowScenes MenuScenes() {
           {"xp", 30},
           {"tutorial_tooltip_campaign_button", 0},
           {"tutorial_tooltip_units_button", 0}}},
+        {"main_menu_resized",
+         Stay,
+         {{"wins_location_1", 3},
+          {"xp", 30},
+          {"tutorial_tooltip_campaign_button", 0},
+          {"tutorial_tooltip_units_button", 0}},
+         Data::ENVIRONMENT::PRODUCTION,
+         PixelSize{900, 720}},
+        // A player who has not yet gone to the front, with every button of the board shown.
+        {"main_menu_full_board", Stay, {{"tutorial_tooltip_campaign_button", 0}, {"tutorial_tooltip_units_button", 0}}},
         {"main_menu_crowded",
          [](Driver&) {
              LocalStore::instance->SetFuelCount(1);

@@ -38,7 +38,14 @@ void OfferBoostersInBattle(Driver& driver) {
 WindowScenes ShopScenes() {
     return {
         {"shop_fuel", ShopAt(ShopSetIDs::FUEL, true)},
+        {"shop_video",
+         [](Driver& driver) {
+             ShopAt(ShopSetIDs::FUEL, true)(driver);
+             driver.Tap("video");
+             driver.Wait(0.3);
+         }},
         {"shop_crates", ShopAt(ShopSetIDs::CRATES), {{"cash_count", 25}}},
+        {"shop_coins", ShopAt(ShopSetIDs::COINS)},
         {"shop_boosters", ShopAt(ShopSetIDs::BOOSTERS)},
         {"shop_popup", OfferFuel},
         {"shop_in_battle", OfferBoostersInBattle},
