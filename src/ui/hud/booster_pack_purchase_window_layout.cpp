@@ -21,7 +21,7 @@ void AddBooster(GameObject& grid, const Data::BoosterPackItemData& booster) {
 
 BoosterPackPurchaseWindowCtrl& BoosterPackPurchaseWindowCtrl::Build(GameObject& root) {
     auto& window = root.Add<BoosterPackPurchaseWindowCtrl>();
-    const Dialog dialog = MakeDialog(window, {640, 300}, "Boosters");
+    const Dialog dialog = MakeDialog(window, {640, 300}, "BOOSTERS");
     AddCloseButton(dialog.frame).OnClick(window, &ClosableWindowCtrl::Close);
     GameObject& grid = AddGrid(dialog.body, "Boosters", Fill(0, 0, 0, 28), {290, 86}, MARGIN, 2);
     for (const int boosterId : Items::instance->GetCatalog(Data::CatalogIDs::BOOSTERS)) {

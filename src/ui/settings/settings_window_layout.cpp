@@ -49,7 +49,7 @@ void AddMainPanel(Window& window, GameObject& row) {
     GameObject& frame = AddPanel(row, "Frame", Sized(540, HEIGHT));
     GameObject& sheet = AddPanel(frame, "Sheet", Fill(12, 12, 12, 78), Material::PAPER);
     AddOptions(window, AddRow(sheet, "Options", Fill(), 18));
-    AddButton(frame, "FeedbackButton", BottomLeft(12, 14, 254, 56), "Feedback", Finish::CANVAS, "icons/mail")
+    AddButton(frame, "FeedbackButton", BottomLeft(12, 14, 254, 56), "Send feedback", Finish::CANVAS, "icons/mail")
         .OnClick(window, &Window::OnClickFeedbackButton);
     AddButton(frame, "PrivacyPolicyButton", BottomRight(12, 14, 254, 56), "Privacy Policy", Finish::CANVAS,
               "icons/lock")

@@ -45,7 +45,7 @@ SETS = {
         Offer(3523, "Regimental Safe", "The key was under the mat.", "shop_coins_3", cash(100), {COINS: 5000},
               label="5000", best_deal=True),
     ]),
-    664: ("Boosters", "ShopItem", [_single_booster(3531 + index, booster) for index, booster in enumerate(BOOSTERS)]),
+    664: ("Single Boosters", "ShopItem", [_single_booster(3531 + index, booster) for index, booster in enumerate(BOOSTERS)]),
 }
 
 # id: (name, sprite, always, picks, candidates). A pick pays between half its amount and all of it.
