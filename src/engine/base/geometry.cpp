@@ -35,4 +35,13 @@ Affine Affine::Inverse() const {
     return inverse;
 }
 
+float CoveredArea(const Rect& rect, std::span<const Rect> others) {
+    float area = 0;
+    for (const Rect& other : others) {
+        const Rect overlap = rect.Intersection(other);
+        if (!overlap.IsEmpty()) area += overlap.Size().x * overlap.Size().y;
+    }
+    return area;
+}
+
 }  // namespace tarnholt

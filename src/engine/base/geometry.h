@@ -3,6 +3,7 @@
 #include <cmath>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
+#include <span>
 
 #include "engine/base/numbers.h"
 
@@ -37,12 +38,17 @@ struct Rect {
         return min.x < r.max.x && r.min.x < max.x && min.y < r.max.y && r.min.y < max.y;
     }
     Rect Grown(Vec2 margin) const { return {min - margin, max + margin}; }
+    Rect Moved(Vec2 offset) const { return {min + offset, max + offset}; }
     Rect Intersection(const Rect& other) const;
     Rect Union(const Rect& other) const;
     bool operator==(const Rect&) const = default;
 };
 
 constexpr Rect UNIT_RECT{{0, 0}, {1, 1}};
+
+/// How much of `rect` the others cover, counting twice where two of them do. Markers that must stay readable look for
+/// a place where this is 0.
+float CoveredArea(const Rect& rect, std::span<const Rect> others);
 
 /// A 2D transform: where the two axes and the origin land. `a * b` applies b first.
 struct Affine {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "battle/units/overlays/covered_area.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "battle/units/scene_item_render_helper_ctrl.h"
 #include "core/definitions/items.h"
@@ -40,8 +39,6 @@ constexpr float DOWNWARD_WEIGHT = 4;
 
 float Distance(Vec2 offset) { return Length(Vec2{offset.x, offset.y < 0 ? DOWNWARD_WEIGHT * offset.y : offset.y}); }
 
-Rect Moved(const Rect& rect, Vec2 offset) { return {rect.min + offset, rect.max + offset}; }
-
 /// Moves `rect` by the least amount that brings it inside `bounds`, or centres it where it is too big.
 Vec2 IntoBounds(const Rect& rect, const Rect& bounds) {
     Vec2 offset{};
@@ -61,14 +58,14 @@ Vec2 DialogueComponentCtrl::FindRoom(const Rect& box, const Rect& bounds, std::s
     for (size_t round = 0, first = 0; round < MOST_ROUNDS && tried.size() < MOST_PLACES; ++round) {
         const size_t end = tried.size();
         for (size_t index = first; index < end && tried.size() < MOST_PLACES; ++index) {
-            const Rect placed = Moved(box, tried[index]);
+            const Rect placed = box.Moved(tried[index]);
             for (const Rect& control : keepOut) {
                 if (placed.Intersection(control).IsEmpty()) continue;
                 const Vec2 at = tried[index];
                 for (const Vec2 step : {Vec2{0, control.max.y - placed.min.y}, Vec2{0, control.min.y - placed.max.y},
                                         Vec2{control.min.x - placed.max.x, 0}, Vec2{control.max.x - placed.min.x, 0}}) {
                     const Vec2 offset = at + step;
-                    tried.push_back(offset + IntoBounds(Moved(box, offset), bounds));
+                    tried.push_back(offset + IntoBounds(box.Moved(offset), bounds));
                 }
             }
         }
@@ -77,7 +74,7 @@ Vec2 DialogueComponentCtrl::FindRoom(const Rect& box, const Rect& bounds, std::s
     Vec2 best = tried.front();
     float bestCovered = -1;
     for (const Vec2 offset : tried) {
-        const Rect placed = Moved(box, offset);
+        const Rect placed = box.Moved(offset);
         const float covered = CoveredArea(placed, keepOut) + (IntoBounds(placed, bounds) == Vec2{} ? 0 : 1e9f);
         const bool better =
             bestCovered < 0 || covered < bestCovered || (covered == bestCovered && Distance(offset) < Distance(best));

@@ -3,7 +3,6 @@
 #include <array>
 #include <vector>
 
-#include "battle/units/overlays/covered_area.h"
 #include "core/localization/localization_controller.h"
 #include "core/store/local_store.h"
 #include "core/utils/text.h"

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/units/overlays/covered_area.h"
 #include "battle/units/scene_item_base_ctrl.h"
 #include "engine/ui/image.h"
 
@@ -52,7 +51,7 @@ Vec2 HealthBarPrefabCtrl::FindRoom(const Rect& bar, std::span<const Rect> shown)
     float leastCovered = -1;
     for (const float step : STEPS) {
         const Vec2 offset{0, step * pitch};
-        const float covered = CoveredArea(Rect{bar.min + offset, bar.max + offset}.Grown(clearance), shown);
+        const float covered = CoveredArea(bar.Moved(offset).Grown(clearance), shown);
         if (covered == 0) return offset;
         if (leastCovered < 0 || covered < leastCovered) {
             leastCovered = covered;

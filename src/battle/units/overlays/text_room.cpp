@@ -40,7 +40,7 @@ bool IsClear(std::span<const Rect> mine, Vec2 offset, std::span<const Rect> thei
     for (size_t i = 0; i < theirs.size(); ++i) {
         const Rect& mineThen = mine[i % mine.size()];
         if (mineThen.IsEmpty() || theirs[i].IsEmpty()) continue;
-        if (Rect{mineThen.min + offset, mineThen.max + offset}.Overlaps(theirs[i])) return false;
+        if (mineThen.Moved(offset).Overlaps(theirs[i])) return false;
     }
     return true;
 }
