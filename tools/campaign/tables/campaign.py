@@ -104,8 +104,9 @@ def _themed(mission, theme):
     return dataclasses.replace(RHYTHM[(mission - 1) % len(RHYTHM)], theme=theme)
 
 
-# These take the place of the rhythm. The stormtroopers' ambushes rush the player's first trench in the first minute,
-# before he has an army: a good player loses one now and then, in every location.
+# These take the place of the rhythm. The ambushes rush the player's first trench in the first minute, before he has
+# an army: the bombers' grenades punish a trench packed full, the stormtroopers a slow answer. A good player loses one
+# now and then, in every location; a steady one gets through at a second or third try.
 SET_PIECES = {
     # The first two garrisons appear only in replays: the lessons bring their own enemies. No lesson has a time
     # limit, whose landships no beginner would survive.
@@ -117,18 +118,30 @@ SET_PIECES = {
     6: Plan("charge", "EASY", garrison=1.3),
     25: _ambush("marksmen", garrison=2.4),
     35: _ambush("storm", garrison=2.3),
+    45: _ambush("bombers", garrison=2.5),
     50: _finale("nests"),
-    # The hard mission of its ten, with a held trench, but no grind that outlasts a steady player's patience.
-    60: dataclasses.replace(RHYTHM[9], garrison=1.25),
-    90: dataclasses.replace(RHYTHM[9], garrison=1.25),
+    # Enemy men reach their second level here: the hard mission of its ten no heavier than the rest.
+    55: dataclasses.replace(RHYTHM[4], garrison=1.0),
+    # The hard missions of their ten, with a held trench, but no grind that outlasts a steady player's patience.
+    60: dataclasses.replace(RHYTHM[9], difficulty="MEDIUM", garrison=1.0),
+    90: dataclasses.replace(RHYTHM[9], garrison=1.0),
+    65: _ambush("bombers", garrison=3.0),
     70: _finale("siege"),
-    80: dataclasses.replace(_themed(80, "storm"), garrison=1.25),
+    75: dataclasses.replace(_ambush("storm"), trenches={1: {STORMTROOPER: 2}, 2: {STORMTROOPER: 2},
+                                                        3: {STORMTROOPER: 2, VETERAN_SENTRY: 2},
+                                                        4: {STORMTROOPER: 2, VETERAN_SENTRY: 3}}),
+    80: dataclasses.replace(_themed(80, "storm"), garrison=1.0),
+    84: dataclasses.replace(RHYTHM[3], garrison=0.85),
     85: _ambush("storm", garrison=2.3),
-    95: _ambush("bombers", garrison=2.8),
+    88: dataclasses.replace(RHYTHM[7], holds=1),
+    # More stormtroopers than a themed garrison may hold in one trench.
+    95: dataclasses.replace(_ambush("storm"), trenches={1: {STORMTROOPER: 2}, 2: {STORMTROOPER: 2},
+                                                        3: {STORMTROOPER: 3, VETERAN_SENTRY: 2},
+                                                        4: {STORMTROOPER: 3, VETERAN_SENTRY: 3}}),
     100: _finale("fire"),
     # Also the field of versus battles, where a second commander joins in.
     101: Plan("line", "EASY", garrison=0.3, time=0),
-    115: _ambush("storm", garrison=1.9),
+    115: _ambush("storm", garrison=1.7),
     125: _ambush("armour"),
     145: _ambush("storm", garrison=1.75),
     150: _finale("marksmen"),
