@@ -1,8 +1,12 @@
 #include "app/scenes.h"
 #include "battle/figures/figure_armature.h"
+#include "core/config.h"
+#include "core/localization/localization_controller.h"
+#include "core/localization/localization_table.h"
 #include "core/startup/main.h"
 #include "engine/animation/armature.h"
 #include "engine/animation/rig_library.h"
+#include "engine/platform/assets.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -70,6 +74,19 @@ void AddVersion(GameObject& parent) {
     label.Object().Place(Anchor::BOTTOM_RIGHT, {-4, 4}, {50, 18}).Add<VersionPrint>().VersionText = &label;
 }
 
+/// The screen comes up before the player's choice of language has been read, and the game's words come with the main
+/// scene: the motto follows that choice as soon as it is known.
+void SpeakPlayersLanguage(Main& main, GameObject& logo) {
+    Label* motto = logo.Find("Motto") ? logo.Find("Motto")->Get<Label>() : nullptr;
+    if (!motto || !__Config::localizationEnabled) return;
+    main.OnUserDataLoaded.Connect(motto, [motto] {
+        const int language = LocalizationController::StartingLanguageIndex(LocalizationController::ShippedLanguages());
+        if (language == 0) return;
+        const LocalizationTable words(Assets::instance->ReadText("localization.csv"));
+        if (const std::string* translation = words.Find(motto->Text(), language)) motto->SetText(*translation);
+    });
+}
+
 }  // namespace
 
 void BuildLoadingScene(GameObject& scene) {
@@ -77,10 +94,13 @@ void BuildLoadingScene(GameObject& scene) {
     screen.Add<Canvas>();
     screen.AddChild("Backdrop").Stretch().Add<Backdrop>();
     screen.AddChild("March").Place(Anchor::BOTTOM_LEFT, {240, 88}, {}).Add<March>();
-    AddLogo(screen).MoveTo({0, 125}).scale = {1.25f, 1.25f};
+    GameObject& logo = AddLogo(screen).MoveTo({0, 125});
+    logo.scale = {1.25f, 1.25f};
     AddVersion(screen);
     ProgressPanelCtrl& panel = AddProgressPanel(screen);
-    AddStartUp(scene).OnProgress.Connect(&panel, &ProgressPanelCtrl::SetProgress);
+    Main& main = AddStartUp(scene);
+    main.OnProgress.Connect(&panel, &ProgressPanelCtrl::SetProgress);
+    SpeakPlayersLanguage(main, logo);
 }
 
 }  // namespace tarnholt

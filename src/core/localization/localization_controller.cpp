@@ -21,14 +21,20 @@ void LocalizationController::OnCreate() {
 
 void LocalizationController::Init() {
     localizationEntries = LocalizationTable(localizationData);
+    currentLanguageIndex = StartingLanguageIndex(localizedLanguages);
+}
+
+int LocalizationController::StartingLanguageIndex(const std::vector<LocalizedLanguage>& languages) {
+    const auto isOffered = [&languages](int index) { return index >= 0 && index < std::ssize(languages); };
     if (const int chosen = LocalStore::instance->GetSelectedLanguageIndex(); chosen != -1) {
-        currentLanguageIndex = _IsOffered(chosen) ? chosen : 0;
-        return;
+        return isOffered(chosen) ? chosen : 0;
     }
     const std::string deviceLanguage = Platform::instance->SystemLanguage();
-    for (int i = 0; _IsOffered(i); ++i) {
-        if (localizedLanguages[i].systemLanguage == deviceLanguage) currentLanguageIndex = i;
+    int found = 0;
+    for (int i = 0; isOffered(i); ++i) {
+        if (languages[i].systemLanguage == deviceLanguage) found = i;
     }
+    return found;
 }
 
 std::string LocalizationController::GetLocalizedWord(std::string_view defaultWord, int languageIndex) const {

@@ -40,6 +40,8 @@ public:
 
     /// Builds the table and chooses the language: the player's, or else the device's, or else the default.
     void Init();
+    /// The language that Init chooses among these, by index.
+    static int StartingLanguageIndex(const std::vector<LocalizedLanguage>& languages);
 
     /// A text without a translation comes back as it is.
     std::string GetLocalizedWord(std::string_view defaultWord, int languageIndex) const;

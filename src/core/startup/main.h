@@ -40,6 +40,8 @@ public:
 
     /// For the loading screen's bar.
     Signal<float> OnProgress;
+    /// The player's progress and choices have been read: the loading screen can speak the player's language.
+    Signal<> OnUserDataLoaded;
     /// The main scene has become active: too late for an app-open ad to show by itself.
     Signal<> OnMainSceneLoaded;
     /// At the end of that frame, with the sound ready: for the battle controller, which opens the first screen.

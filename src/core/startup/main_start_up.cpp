@@ -62,6 +62,7 @@ void Main::OnMessagePopupComplete(int) {
 
 void Main::_OnUserDataLoaded() {
     if (IsMainSceneActive()) return OnLoadedMainScene();
+    OnUserDataLoaded.Raise();
     Log::Error("Loading main scene");
     StartSequence(_LoadMainScene());
 }
