@@ -1,5 +1,6 @@
 #include "ui/army/color_picker_component_ctrl.h"
 
+#include "core/localization/localization_controller.h"
 #include "ui/army/truck_window_ctrl.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/theme/controls.h"
@@ -24,7 +25,7 @@ ColorPickerComponentCtrl& ColorPickerComponentCtrl::Build(GameObject& root) {
 void ColorPickerComponentCtrl::SetData(const UIBehaviourOptions& data) {
     skin = dynamic_cast<const ColorPickerComponentOptions&>(data).skinColor;
     ColorImage->SetSprite(bucketSprites.at(static_cast<size_t>(skin)));
-    ColorText->SetText(COLOR_NAMES.at(static_cast<size_t>(skin)));
+    ColorText->SetText(Localize(COLOR_NAMES.at(static_cast<size_t>(skin))));
 }
 
 void ColorPickerComponentCtrl::OnClickThis() {

@@ -116,7 +116,7 @@ void DailyRewardsWindowCtrl::_ShowDay(const Data::DailyRewardItemData& day) {
     const Data::SceneItemData* bomber = Items::instance->GetSceneItemById(Data::SceneItemIDs::BOMBER);
     if (bomber && !day.linkedRewards.empty() && day.linkedRewards.back() == BOMBER_UNLOCK) {
         TodaysAndTomorrowsRewardLinkedRewardIcon->sprite = UIController::GetSpriteByName(bomber->renderData.thumbName);
-        TodaysAndTomorrowsRewardLinkedRewardText->SetText(bomber->name);
+        Utils::ChangeText(TodaysAndTomorrowsRewardLinkedRewardText, bomber->name);
     }
 }
 

@@ -51,7 +51,7 @@ void AddDayPanel(DailyRewardsWindowCtrl& window, GameObject& side) {
     window.TodaysAndTomorrowsRewardLinkedRewardItem = linked.panel;
     window.TodaysAndTomorrowsRewardLinkedRewardIcon = linked.icon;
     window.TodaysAndTomorrowsRewardLinkedRewardText =
-        &AddVerbatim(*linked.panel, "LinkedRewardText", LINKED_CAPTION, "", LINKED_LETTERING);
+        &AddText(*linked.panel, "LinkedRewardText", LINKED_CAPTION, "", LINKED_LETTERING);
     window.TodaysAndTomorrowsRewardName = &AddText(well, "RewardName", BottomBand(8, 24, 8, 8), "", HEADING.Sized(18));
 }
 

@@ -4,6 +4,7 @@
 
 #include <unordered_map>
 
+#include "core/localization/localization_controller.h"
 #include "drive/driver.h"
 #include "drive/visible.h"
 #include "engine/animation/armature.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/text_field.h"
 #include "ui/framework/ui_behaviour.h"
+#include "ui/settings/language_item_button_ctrl.h"
 #include "ui/theme/style.h"
 #include "ui/widgets/speech_bubble.h"
 #include "ui/widgets/tool_tip_component_ctrl.h"
@@ -121,6 +123,13 @@ void SightCutInList(const Rect& ink, const Label& label, const Surroundings& aro
     }
 }
 
+/// A text of the game's own that stands as its English original while another language is chosen: a label that
+/// missed its translation, such as one drawn before the game's words were loaded.
+bool IsLeftInEnglish(const std::string& text) {
+    const LocalizationController* words = LocalizationController::instance.Get();
+    return words && words->GetCurrentLanguageIndex() != 0 && !text.empty() && words->GetLocalizedWord(text) != text;
+}
+
 Sighting SightText(const Label& label, const Surroundings& around) {
     const GameObject& object = label.Object();
     const TextLayout& layout = label.Layout();
@@ -132,12 +141,17 @@ Sighting SightText(const Label& label, const Surroundings& around) {
     text.box = around.box;
     // A player's own text, such as a long nickname, may shrink and be cut to fit: it is not a caption of the game's.
     const bool isPlayers = object.Get<PlayersText>() || object.GetInParent<TextField>();
+    // Each language offers itself by its own name.
+    const bool isLanguageName = object.GetInParent<LanguageItemButtonCtrl>();
     if (const auto* control = object.GetInParent<PointerHandler>();
         control && control->Object().Parent() && !isPlayers) {
         text.rowOfControls = control->Object().Parent();
         text.shrunk = layout.FontSize() / label.style.size;
     }
     if (layout.IsCut() && !isPlayers) text.faults.push_back(fmt::format("\"{}\" is cut", label.Text()));
+    if (!isPlayers && !isLanguageName && IsLeftInEnglish(label.Text())) {
+        text.faults.push_back(fmt::format("\"{}\" is shown in English", label.Text()));
+    }
     if (LeavesScreen(ink, around)) text.faults.push_back(fmt::format("\"{}\" leaves the screen", label.Text()));
     SightCutInList(ink, label, around, text);
     if (around.box && text.takesRoom && !isPlayers) {
