@@ -24,7 +24,7 @@ struct LinkedReward {
 /// A unit that comes with a day's reward: its picture on a small card.
 LinkedReward AddLinkedReward(GameObject& parent, std::string name, const Spot& spot) {
     GameObject& card = AddImage(parent, std::move(name), spot, "ui/card_selected", Image::Mode::SLICED).Object();
-    Image& icon = AddImage(card, "LinkedRewardIcon", Fill(5, 5, 5, 19));
+    Image& icon = AddImage(card, "LinkedRewardIcon", Fill(5, 5, 5, 21));
     AddPlate(card, "Plate", BottomBand(3, 18, 3, 3), Palette::CHARCOAL);
     return {&card, &icon};
 }

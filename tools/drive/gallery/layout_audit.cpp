@@ -125,7 +125,10 @@ Sighting SightText(const Label& label, const Surroundings& around) {
     const GameObject& object = label.Object();
     const TextLayout& layout = label.Layout();
     const Affine toCanvas = object.LocalToWorld();
-    const Rect ink = toCanvas.Apply(layout.Bounds(object.LocalRect()).Grown({0, -layout.FontSize() * LEADING}));
+    // The outline is drawn around the glyphs, and a person sees it touch what lies beside it as the glyphs would.
+    const float outline = label.style.outline * layout.FontSize();
+    const Rect ink =
+        toCanvas.Apply(layout.Bounds(object.LocalRect()).Grown({outline, outline - layout.FontSize() * LEADING}));
     const bool isTurned = std::abs(toCanvas.x.y) > 0.01f;
 
     Sighting text{&object, ink.Intersection(around.view), Kind::TEXT, !around.floats && !isTurned};
