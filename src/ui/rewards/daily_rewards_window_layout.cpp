@@ -66,12 +66,13 @@ void AddExtraClaim(DailyRewardsWindowCtrl& window, GameObject& side) {
     window.dayname = button.Text;
     // A word and a number, which the window puts together itself.
     button.Text->Object().Get<LocalizationText>()->Deactivate();
-    Fill(46, 2, 50, 5).ApplyTo(button.Text->Object());
+    Fill(50, 2, 62, 5).ApplyTo(button.Text->Object());
     size_t index = 0;
     for (const char* sprite : {"cash_icon", "fuel_icon", "coin_icon"}) {
-        window.images[index++] = &AddImage(*button.Face, sprite, Right(14, 2, 34, 34), sprite).Object();
+        window.images[index++] = &AddImage(*button.Face, sprite, Right(26, 2, 34, 34), sprite).Object();
     }
-    window.ExtraFactorText = &AddVerbatim(*button.Face, "ExtraFactorText", BottomRight(2, 3, 36, 22));
+    window.ExtraFactorText =
+        &AddVerbatim(*button.Face, "ExtraFactorText", BottomRight(5, 3, 22, 22), "", NUMBER.Right());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -40,6 +41,15 @@ constexpr float SHRUNK_BESIDE = 0.8f;
 constexpr Color UNPAINTED = Color::Hex(0xff00ff);
 /// The share of the screen that may show it before it is a fault, for the edges of art.
 constexpr float UNPAINTED_ALLOWED = 0.001f;
+/// The width that a picture is rasterised at to see where it is opaque, and what counts as opaque.
+constexpr int PICTURE_PROBE_WIDTH = 160;
+constexpr float OPAQUE = 0.5f;
+/// How far apart the points of a text are that are looked at over a picture, in canvas units, and how many of them
+/// may show the picture's paint before it reads as painted over the text.
+constexpr float PROBE_STEP = 1;
+constexpr int PAINTED_POINTS_ALLOWED = 2;
+/// The share of a control that a picture of its own covers to be the control's face.
+constexpr float FACE_SHARE = 0.7f;
 
 /// What an object takes from those above it.
 struct Surroundings {
@@ -72,6 +82,16 @@ struct Sighting {
 
 /// The order in which the survey came upon each object, which is the order of drawing.
 std::unordered_map<const GameObject*, size_t> visits;
+
+/// A picture drawn whole, in proportion or stretched, such as an offer's art: not a plate sliced to its rectangle.
+struct Picture {
+    const Image* image;
+    Rect seen;
+    float alpha;
+};
+std::vector<Picture> pictures;
+/// Where each sprite is opaque, by name: rasterising costs more than all the rest of the audit.
+std::unordered_map<std::string, Bitmap> opacity;
 
 Rect WholeScreen() { return Rect::Around({}, Canvas::Size()); }
 
@@ -197,6 +217,10 @@ void Survey(const GameObject& object, Surroundings around, std::vector<Sighting>
     }
     if (const Image* image = object.Get<Image>(); image && Draws(*image)) {
         const Rect rect = object.WorldRect();
+        if (image->sprite && image->mode == Image::Mode::FIT && image->glow == 0 &&
+            around.alpha * image->color.a >= FAINTEST_SEEN) {
+            pictures.push_back({image, rect.Intersection(around.view), around.alpha * image->color.a});
+        }
         if (std::min(rect.Size().x, rect.Size().y) <= ICON_SIDE && image->color.a >= FAINTEST_SEEN) {
             sightings.push_back({&object, rect.Intersection(around.view), Kind::ICON, !around.floats});
         }
@@ -260,6 +284,80 @@ std::optional<std::string> Clash(const Sighting& one, const Sighting& other) {
     return std::nullopt;
 }
 
+/// The point of the sprite, in shares of it from its top left, that the image draws at a canvas point; nothing where
+/// it draws none. It follows the way that Image lays its sprite out.
+std::optional<Vec2> ArtAt(const Image& image, Vec2 point) {
+    const Rect rect = image.Object().LocalRect();
+    const Vec2 local = image.Object().LocalToWorld().Inverse().Apply(point);
+    Vec2 at{(local.x - rect.min.x) / rect.Size().x, (rect.max.y - local.y) / rect.Size().y};
+    Rect shares{{image.uvRect.min.x, 1 - image.uvRect.max.y}, {image.uvRect.max.x, 1 - image.uvRect.min.y}};
+    const Vec2 stretch = rect.Size() / (image.sprite->Bounds().Size() * shares.Size());
+    const float least = std::min(stretch.x, stretch.y), most = std::max(stretch.x, stretch.y);
+    if (image.mode == Image::Mode::FIT) {
+        const Vec2 drawn = stretch / least;
+        at = (at - 0.5f) * drawn + 0.5f;
+    } else if (image.mode == Image::Mode::COVER) {
+        const Vec2 shown = stretch / most;
+        shares =
+            Rect::FromSize(shares.At((1.f - shown) * Vec2{image.focus.x, 1 - image.focus.y}), shares.Size() * shown);
+    }
+    if (!UNIT_RECT.Contains(at)) return std::nullopt;
+    return shares.At(at);
+}
+
+/// Where a picture's sprite is drawn, in canvas space.
+Rect ArtRect(const Image& image) {
+    const Rect rect = image.Object().LocalRect();
+    const Vec2 art = image.sprite->Bounds().Size() * image.uvRect.Size();
+    const Vec2 stretch = rect.Size() / art;
+    return image.Object().LocalToWorld().Apply(Rect::Around(rect.Center(), art * std::min(stretch.x, stretch.y)));
+}
+
+const Bitmap& OpacityOf(const Sprite& sprite) {
+    auto [entry, isNew] = opacity.try_emplace(sprite.Name());
+    if (isNew) entry->second = sprite.Rasterise(PICTURE_PROBE_WIDTH);
+    return entry->second;
+}
+
+/// A picture whose paint lies under the glyphs of a text that does not stand on it, such as a coin of an offer's art
+/// under its amount. The text's own plate, what that plate hides, and a picture that holds the whole text, such as a
+/// ribbon or an emblem with its words, are where the text belongs.
+std::optional<std::string> PaintedOver(const Sighting& text, const Picture& picture) {
+    const GameObject& object = picture.image->Object();
+    const Rect shared = text.seen.Intersection(picture.seen);
+    if (shared.IsEmpty() || IsWithin(*text.object, object) || visits[&object] > visits[text.object]) {
+        return std::nullopt;
+    }
+    if (LayerOf(*text.object) != LayerOf(object) || (text.box && visits[&object] < visits[text.box])) {
+        return std::nullopt;
+    }
+    // A picture that fills most of the control that the text is on, such as a button's own picture, is its face.
+    if (const auto* control = text.object->GetInParent<PointerHandler>();
+        control && IsWithin(object, control->Object())) {
+        const Vec2 face = control->Object().WorldRect().Size(), drawn = picture.seen.Size();
+        if (drawn.x * drawn.y >= FACE_SHARE * face.x * face.y) return std::nullopt;
+    }
+    if (ArtRect(*picture.image).Grown(Vec2(TOLERANCE)).Contains(text.seen.min) &&
+        ArtRect(*picture.image).Grown(Vec2(TOLERANCE)).Contains(text.seen.max)) {
+        return std::nullopt;
+    }
+    const Bitmap& art = OpacityOf(*picture.image->sprite);
+    const Vec2 pixels{static_cast<float>(art.Width()), static_cast<float>(art.Height())};
+    int painted = 0;
+    for (float y = shared.min.y + PROBE_STEP / 2; y < shared.max.y; y += PROBE_STEP) {
+        for (float x = shared.min.x + PROBE_STEP / 2; x < shared.max.x; x += PROBE_STEP) {
+            const auto at = ArtAt(*picture.image, {x, y});
+            if (!at || art.Pixels().empty()) continue;
+            const Vec2 pixel = *at * pixels;
+            const Pixel& paint = art.At(std::clamp(static_cast<int>(pixel.x), 0, art.Width() - 1),
+                                        std::clamp(static_cast<int>(pixel.y), 0, art.Height() - 1));
+            painted += static_cast<float>(paint.a) / 255 * picture.alpha >= OPAQUE;
+        }
+    }
+    if (painted <= PAINTED_POINTS_ALLOWED) return std::nullopt;
+    return fmt::format("{} is painted under {}", PathOf(object), Quoted(text));
+}
+
 /// Captions of a row of controls, such as tabs, keep to about one size, so that none shrinks far below the others.
 void CompareCaptions(std::vector<Sighting>& sightings) {
     std::unordered_map<const GameObject*, float> largest;
@@ -291,6 +389,7 @@ std::optional<std::string> Covers(const Sighting& bubble, const Sighting& other)
 std::vector<std::string> AuditLayout() {
     std::vector<Sighting> sightings;
     visits.clear();
+    pictures.clear();
     for (const Canvas* canvas : Canvas::All()) Survey(canvas->Object(), {WholeScreen()}, sightings);
 
     CompareCaptions(sightings);
@@ -298,6 +397,11 @@ std::vector<std::string> AuditLayout() {
     for (auto one = sightings.begin(); one != sightings.end(); ++one) {
         for (auto earlier = sightings.begin(); earlier != one; ++earlier) {
             if (auto clash = Clash(*one, *earlier)) one->faults.push_back(std::move(*clash));
+        }
+        if (one->kind == Kind::TEXT && one->takesRoom) {
+            for (const Picture& picture : pictures) {
+                if (auto painted = PaintedOver(*one, picture)) one->faults.push_back(std::move(*painted));
+            }
         }
         if (one->kind == Kind::BUBBLE) {
             for (const Sighting& other : sightings) {
