@@ -89,7 +89,7 @@ DailyRewardsWindowCtrl& DailyRewardsWindowCtrl::Build(GameObject& root) {
     GameObject& side = AddPanel(room, "Side", RightBand(0, SIDE_WIDTH), Material::PAPER);
     AddDayPanel(window, side);
     AddExtraClaim(window, side);
-    window.ClaimButton = &AddButton(side, "ClaimButton", BottomBand(14, 54, 14, 14), "CLAIM")
+    window.ClaimButton = &AddButton(side, "ClaimButton", BottomBand(14, 54, 14, 14), "Claim")
                               .OnClick(window, &DailyRewardsWindowCtrl::OnClickClaimButton);
     return window;
 }
@@ -146,7 +146,7 @@ DailyRewardItemCtrl& DailyRewardItemCtrl::Build(GameObject& root) {
     AddPanel(root, "Sheet", Fill(), Material::PAPER);
     cell.RewardsPanel = &AddRow(root, "RewardsPanel", TopBand(12, 32));
     cell.Timer = &AddCountdown(root, "Timer", BottomBand(12, 42, 12, 12), INK_TITLE);
-    cell.ClaimButton = &AddButton(root, "ClaimButton", Bottom(0, 12, 150, 42), "CLAIM")
+    cell.ClaimButton = &AddButton(root, "ClaimButton", Bottom(0, 12, 150, 42), "Claim")
                             .OnClick(cell, &DailyRewardItemCtrl::OnClickClaimButton)
                             .Object();
     return cell;

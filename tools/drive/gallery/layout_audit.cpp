@@ -4,9 +4,12 @@
 
 #include <unordered_map>
 
+#include "core/localization/localization_text.h"
+#include "core/utils/text.h"
 #include "drive/driver.h"
 #include "drive/visible.h"
 #include "engine/animation/armature.h"
+#include "engine/base/utf8.h"
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
@@ -18,7 +21,9 @@
 #include "engine/ui/text_field.h"
 #include "ui/framework/ui_behaviour.h"
 #include "ui/theme/style.h"
+#include "ui/widgets/default_button_ctrl.h"
 #include "ui/widgets/speech_bubble.h"
+#include "ui/widgets/tab_component_ctrl.h"
 #include "ui/widgets/tool_tip_component_ctrl.h"
 
 namespace tarnholt {
@@ -50,6 +55,8 @@ constexpr float PROBE_STEP = 1;
 constexpr int PAINTED_POINTS_ALLOWED = 2;
 /// The share of a control that a picture of its own covers to be the control's face.
 constexpr float FACE_SHARE = 0.7f;
+/// The word that each language translates into its own name.
+constexpr std::string_view LANGUAGE_NAME = "ENGLISH";
 
 /// What an object takes from those above it.
 struct Surroundings {
@@ -66,6 +73,18 @@ struct Surroundings {
 
 enum class Kind { TEXT, CONTROL, ICON, FIGURE, BUBBLE };
 
+/// Captions of one kind in one window: the captions of its buttons and tabs, or its headers of one lettering, such as
+/// the titles of a shop's shelves.
+struct CaptionKind {
+    const GameObject* window;
+    bool onButton;
+    Typeface face;
+    float size;
+    Color color;
+
+    bool operator==(const CaptionKind&) const = default;
+};
+
 /// A text, a control, an icon, a figure or a hint's bubble, with the part of it that is in view, in canvas space.
 struct Sighting {
     const GameObject* object;
@@ -78,6 +97,8 @@ struct Sighting {
     /// For the caption of a control: the row of controls that it stands in, and how far it has shrunk.
     const GameObject* rowOfControls = nullptr;
     float shrunk = 1;
+    /// For a button's caption or a header: the captions of its kind in its window, which share one casing.
+    std::optional<CaptionKind> captionKind;
 };
 
 /// The order in which the survey came upon each object, which is the order of drawing.
@@ -141,6 +162,32 @@ void SightCutInList(const Rect& ink, const Label& label, const Surroundings& aro
     }
 }
 
+/// The control that an object is part of, such as a button or a tab; a list that scrolls it is none.
+const PointerHandler* ControlOf(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (const auto* handler = at->Get<PointerHandler>(); handler && !at->Get<ScrollView>()) return handler;
+    }
+    return nullptr;
+}
+
+/// Whether the label is the caption of a button or a tab, or a header: a text in the face of titles on no control.
+std::optional<CaptionKind> CaptionKindOf(const Label& label) {
+    const GameObject& object = label.Object();
+    const GameObject* window = LayerOf(object);
+    // The name of a language is written as the list of languages writes it, whatever stands beside it.
+    if (const auto* word = object.Get<LocalizationText>(); word && word->text() == LANGUAGE_NAME) return std::nullopt;
+    if (const PointerHandler* control = ControlOf(object)) {
+        const auto* button = control->Object().Get<DefaultButtonCtrl>();
+        const auto* tab = control->Object().Get<TabItemButtonCtrl>();
+        if ((button && button->Text == &label) || (tab && tab->Text == &label)) {
+            return CaptionKind{window, true, {}, 0, {}};
+        }
+        return std::nullopt;
+    }
+    if (label.style.face != Typeface::TITLE && label.style.face != Typeface::TITLE_REGULAR) return std::nullopt;
+    return CaptionKind{window, false, label.style.face, label.style.size, label.color};
+}
+
 Sighting SightText(const Label& label, const Surroundings& around) {
     const GameObject& object = label.Object();
     const TextLayout& layout = label.Layout();
@@ -160,6 +207,7 @@ Sighting SightText(const Label& label, const Surroundings& around) {
         text.rowOfControls = control->Object().Parent();
         text.shrunk = layout.FontSize() / label.style.size;
     }
+    if (!isPlayers) text.captionKind = CaptionKindOf(label);
     if (layout.IsCut() && !isPlayers) text.faults.push_back(fmt::format("\"{}\" is cut", label.Text()));
     if (LeavesScreen(ink, around)) text.faults.push_back(fmt::format("\"{}\" leaves the screen", label.Text()));
     SightCutInList(ink, label, around, text);
@@ -371,6 +419,66 @@ void CompareCaptions(std::vector<Sighting>& sightings) {
     }
 }
 
+bool IsLowerLetter(char32_t letter) {
+    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+    return within(U'a', U'z') || (within(U'ß', U'ÿ') && letter != U'÷') || within(U'а', U'я') || within(U'ѐ', U'џ') ||
+           letter == U'œ';
+}
+
+enum class Casing { NONE, CAPITALS, MIXED };
+
+/// A text is in capitals when its words of two letters or more are, and not when one of them ends in a small letter. A
+/// word of one letter, such as the "x" of "x3", or a short form that ends in a capital, such as "JcJ", says nothing.
+Casing CasingOf(const std::string& text) {
+    const std::u32string letters = DecodeUtf8(text), lowered = DecodeUtf8(Utils::ToLower(text));
+    if (letters.size() != lowered.size()) return Casing::NONE;
+    Casing casing = Casing::NONE;
+    size_t length = 0;
+    bool hasSmall = false, endsSmall = false;
+    for (size_t i = 0; i <= letters.size(); ++i) {
+        const bool isSmall = i < letters.size() && IsLowerLetter(letters[i]);
+        if (isSmall || (i < letters.size() && letters[i] != lowered[i])) {
+            ++length;
+            hasSmall |= isSmall;
+            endsSmall = isSmall;
+            continue;
+        }
+        if (length >= 2 && endsSmall) return Casing::MIXED;
+        if (length >= 2 && !hasSmall) casing = Casing::CAPITALS;
+        length = 0;
+        hasSmall = false;
+    }
+    return casing;
+}
+
+/// The captions of a window's buttons, and its headers of one lettering, are all in capitals or none of them is. Where
+/// they differ, those of the casing that fewer of them have are at fault, and on a tie both sides are; each names the
+/// nearest of the others.
+void CompareCasing(std::vector<Sighting>& sightings) {
+    std::vector<std::pair<Sighting*, Casing>> captions;
+    for (Sighting& text : sightings) {
+        if (!text.captionKind) continue;
+        const Casing casing = CasingOf(text.object->Get<Label>()->Text());
+        if (casing != Casing::NONE) captions.emplace_back(&text, casing);
+    }
+    for (auto& [text, casing] : captions) {
+        const Sighting* unlike = nullptr;
+        int same = 0, other = 0;
+        for (const auto& [peer, peerCasing] : captions) {
+            if (peer->captionKind != text->captionKind) continue;
+            if (peerCasing == casing) {
+                ++same;
+            } else {
+                ++other;
+                if (!unlike || Gap(peer->seen, text->seen) < Gap(unlike->seen, text->seen)) unlike = peer;
+            }
+        }
+        if (!unlike || same > other) continue;
+        text->faults.push_back(fmt::format("{} is {}in capitals, unlike {}", Quoted(*text),
+                                           casing == Casing::CAPITALS ? "" : "not ", Quoted(*unlike)));
+    }
+}
+
 /// A bubble may point at anything, but covers nothing that is read or tapped but its own words. It may lie over a
 /// list, which reaches behind what is around it, as long as it leaves the list's rows alone.
 std::optional<std::string> Covers(const Sighting& bubble, const Sighting& other) {
@@ -393,6 +501,7 @@ std::vector<std::string> AuditLayout() {
     for (const Canvas* canvas : Canvas::All()) Survey(canvas->Object(), {WholeScreen()}, sightings);
 
     CompareCaptions(sightings);
+    CompareCasing(sightings);
     std::vector<std::string> faults;
     for (auto one = sightings.begin(); one != sightings.end(); ++one) {
         for (auto earlier = sightings.begin(); earlier != one; ++earlier) {
