@@ -15,6 +15,8 @@ constexpr float FRICTION = 3;
 constexpr float GLIDE_RATE = 14;
 constexpr float RESTING_SPEED = 5;
 constexpr float MOST_OVERDRAW = 90;
+/// Offsets closer than this are one resting place.
+constexpr float RESTING_DISTANCE = 0.5f;
 
 }  // namespace
 
@@ -41,7 +43,10 @@ void ScrollView::ScrollTo(float offset, bool glide) {
     if (!glide) _SetOffset(_glideTarget);
 }
 
-void ScrollView::OnPointerDown(const PointerEvent&) { _velocity = 0; }
+void ScrollView::OnPointerDown(const PointerEvent&) {
+    _velocity = 0;
+    _unspentWheel = 0;
+}
 
 // A drag across the axis is left to a view further out, when there is one.
 bool ScrollView::OnBeginDrag(const PointerEvent& event) {
@@ -73,7 +78,21 @@ void ScrollView::OnEndDrag(const PointerEvent&) {
 
 bool ScrollView::OnWheel(Vec2 notches) {
     if (MaxOffset() == 0) return false;
-    ScrollTo((_gliding ? _glideTarget : _offset) + (notches.x - notches.y) * WHEEL_STEP, true);
+    const float from = _gliding ? _glideTarget : _offset;
+    const float move = (notches.x - notches.y) * WHEEL_STEP;
+    if (!snapsToItems) {
+        ScrollTo(from + move, true);
+        return true;
+    }
+    // A notch moves on to the next resting place at least; the small moves of a touchpad add up until they come
+    // nearer to another resting place than to this one, or make half a notch.
+    if (move * _unspentWheel < 0) _unspentWheel = 0;
+    _unspentWheel += move;
+    const bool isNotch = std::abs(_unspentWheel) >= WHEEL_STEP / 2;
+    const float onward = isNotch ? (_unspentWheel > 0 ? 1.f : -1.f) : 0.f;
+    const float to = _SnappedOffset(std::clamp(from + _unspentWheel, 0.f, MaxOffset()), onward, from);
+    if (isNotch || std::abs(to - from) > RESTING_DISTANCE) _unspentWheel = 0;
+    if (std::abs(to - from) > RESTING_DISTANCE) ScrollTo(to, true);
     return true;
 }
 
@@ -104,7 +123,7 @@ void ScrollView::_SetOffset(float offset) {
     IsVertical() ? _content->position.y = offset : _content->position.x = -offset;
 }
 
-float ScrollView::_SnappedOffset(float offset) const {
+float ScrollView::_SnappedOffset(float offset, float onward, float from) const {
     const Rect window = Object().WorldRect();
     const int axis = IsVertical();
     const float scale = Object().Size()[axis] > 0 ? window.Size()[axis] / Object().Size()[axis] : 1;
@@ -145,11 +164,16 @@ float ScrollView::_SnappedOffset(float offset) const {
             return seen < length * 0.5f || seen > length - 0.5f * scale;
         });
     };
-    std::optional<float> best;
+    std::optional<float> best, bestOnward;
+    const auto keep = [offset](std::optional<float>& kept, float candidate) {
+        if (!kept || std::abs(candidate - offset) < std::abs(*kept - offset)) kept = candidate;
+    };
     for (const float candidate : candidates) {
-        if (cutsNone(candidate) && (!best || std::abs(candidate - offset) < std::abs(*best - offset))) best = candidate;
+        if (!cutsNone(candidate)) continue;
+        keep(best, candidate);
+        if (onward != 0 && (candidate - from) * onward > RESTING_DISTANCE) keep(bestOnward, candidate);
     }
-    return best.value_or(offset);
+    return bestOnward.value_or(best.value_or(offset));
 }
 
 /// The change of offset that moves the content that way.

@@ -22,8 +22,8 @@ public:
     /// Jumps, or glides, to an offset within the ends.
     void ScrollTo(float offset, bool glide = false);
     bool IsVertical() const { return _axis == Axis::VERTICAL; }
-    /// When true, a drag or a fling comes to rest where no item of the content is cut while half of it or more is in
-    /// view: on whole items, or with the items at both ends showing less than half.
+    /// When true, a drag, a fling or the wheel comes to rest where no item of the content is cut while half of it or
+    /// more is in view: on whole items, or with the items at both ends showing less than half.
     bool snapsToItems = false;
 
     void OnPointerDown(const PointerEvent&) override;
@@ -37,8 +37,9 @@ private:
     void LateUpdate() override;
     void _SetOffset(float offset);
     float _Along(Vec2 movement) const;
-    /// The resting offset nearest to `offset` at which no item is cut while half of it is in view.
-    float _SnappedOffset(float offset) const;
+    /// The resting offset nearest to `offset` at which no item is cut while half of it is in view. With `onward` 1 or
+    /// -1, one past `from` that way, when there is one.
+    float _SnappedOffset(float offset, float onward = 0, float from = 0) const;
 
     GameObject* _content = nullptr;
     Axis _axis = Axis::VERTICAL;
@@ -50,6 +51,8 @@ private:
     float _glideTarget = 0;
     bool _gliding = false;
     bool _dragging = false;
+    /// Of the wheel's moves since the last resting place was chosen, what has not yet carried the content on.
+    float _unspentWheel = 0;
 };
 
 }  // namespace tarnholt

@@ -66,9 +66,9 @@ void AddStatBars(UnitsStatsComponentCtrl& panel, GameObject& area) {
 
 void AddDropCost(UnitsStatsComponentCtrl& panel, GameObject& parent, const Spot& spot) {
     panel.DropCostPanel = &AddGroup(parent, "DropCostPanel", spot);
-    AddText(*panel.DropCostPanel, "Caption", Fill(0, -2, 62, -2), "Cost to deploy",
+    AddText(*panel.DropCostPanel, "Caption", Fill(0, -2, 64, -2), "Cost to deploy",
             INK_LABEL.Sized(14).Tinted(Palette::SEPIA).Right());
-    GameObject& plate = AddPlate(*panel.DropCostPanel, "Plate", RightBand(0, 58), Palette::CHARCOAL).Object();
+    GameObject& plate = AddPlate(*panel.DropCostPanel, "Plate", RightBand(0, 60), Palette::CHARCOAL).Object();
     panel.DropCostItem = &AddChip(plate, "DropCostItem", Sized(54, 22));
 }
 

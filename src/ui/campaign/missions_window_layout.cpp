@@ -64,7 +64,7 @@ void AddDetails(Map& window, GameObject& frame) {
     window.MissionText = &AddVerbatim(bar, "MissionText", BottomLeft(0, 1, 72, 32), {}, TITLE.Tinted(Palette::BRASS));
     window.RewardsPanel = &RewardRow::AddTo(bar, MiddleBand(0, 34, 80, 410), Anchor::LEFT);
 
-    window.TeamButton = &AddButton(bar, "TeamButton", Right(294, 0, 110, 52), "TEAM", Finish::CANVAS, "icons/troops")
+    window.TeamButton = &AddButton(bar, "TeamButton", Right(294, 0, 114, 52), "TEAM", Finish::CANVAS, "icons/troops")
                              .OnClick(window, &Map::OnClickTeamButton)
                              .Object();
     DefaultButtonCtrl& video = AddButton(bar, "VideoButton", Right(176, 0, 112, 52), "", Finish::GREEN);

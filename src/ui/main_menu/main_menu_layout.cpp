@@ -105,7 +105,7 @@ void AddPromptButtons(Menu& menu) {
     const auto add = [&](const char* name, const char* caption, const char* icon, auto handler) -> auto& {
         return AddTileButton(row, name, Sized(73, 54), caption, icon, Finish::STEEL).OnClick(menu, handler);
     };
-    auto& fuel = add("FuelRewardAdButton", "FUEL", "fuel_icon", &Menu::OnClickFuelRewardAdButton);
+    auto& fuel = add("FuelRewardAdButton", "REFUEL", "fuel_icon", &Menu::OnClickFuelRewardAdButton);
     SetFinish(fuel, Finish::GREEN);
     menu.FuelRewardAdButton = &AddBadge(fuel);
     menu.RateButton = &add("RateButton", "RATE", "icons/star", &Menu::OnClickRateButton).Object();

@@ -73,7 +73,7 @@ RateAppWindowCtrl& RateAppWindowCtrl::Build(GameObject& root) {
     AddPlea(room, 50, "Headquarters wants your report. How is the campaign going?");
     AddStars(window, AddRow(room, "Stars", TopBand(54, 52), 4));
     window.RewardCountText = AddReward(room, TopBand(116, 36), COINS, 0).CountText;
-    AddButton(room, "LaterButton", BottomLeft(10, 0, 150, 52), "Later", Finish::STEEL)
+    AddButton(room, "LaterButton", BottomLeft(10, 0, 150, 52), "LATER", Finish::STEEL)
         .OnClick(window, &RateAppWindowCtrl::OnClickLaterButton);
     AddButton(room, "RateButton", BottomRight(10, 0, 200, 52), "RATE", Finish::GREEN, "icons/star")
         .OnClick(window, &RateAppWindowCtrl::OnClickRateButton);

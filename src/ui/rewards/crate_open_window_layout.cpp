@@ -158,8 +158,8 @@ CrateCollectItemCtrl& CrateCollectItemCtrl::Build(GameObject& root) {
     GameObject& leaf = AddGroup(root, "Leaf");
     GameObject& back = AddImage(leaf, "Back", Fill(), "rewards/prize_card_back").Object();
     GameObject& front = AddImage(leaf, "Front", Fill(), "rewards/prize_card_front").Object();
-    card.ItemImage = &AddImage(front, "ItemImage", Top(0, 6, 31, 31));
-    card.CountText = &AddVerbatim(front, "CountText", TopBand(36, 14, 6, 6), "", NUMBER.Sized(14));
+    card.ItemImage = &AddImage(front, "ItemImage", Top(0, 5, 31, 31));
+    card.CountText = &AddVerbatim(front, "CountText", TopBand(37, 14, 6, 6), "", NUMBER.Sized(14));
     // The plate is drawn at the canvas's own scale, so that a long name can shrink as far as any other text.
     GameObject& plate = AddGroup(front, "NamePlate", Bottom(0, 3, 52, 18));
     plate.scale = Vec2(1 / STAGE_SCALE);

@@ -24,7 +24,7 @@ struct LinkedReward {
 /// A unit that comes with a day's reward: its picture on a small card.
 LinkedReward AddLinkedReward(GameObject& parent, std::string name, const Spot& spot) {
     GameObject& card = AddImage(parent, std::move(name), spot, "ui/card_selected", Image::Mode::SLICED).Object();
-    Image& icon = AddImage(card, "LinkedRewardIcon", Fill(5, 5, 5, 19));
+    Image& icon = AddImage(card, "LinkedRewardIcon", Fill(5, 5, 5, 21));
     AddPlate(card, "Plate", BottomBand(3, 18, 3, 3), Palette::CHARCOAL);
     return {&card, &icon};
 }
@@ -66,12 +66,13 @@ void AddExtraClaim(DailyRewardsWindowCtrl& window, GameObject& side) {
     window.dayname = button.Text;
     // A word and a number, which the window puts together itself.
     button.Text->Object().Get<LocalizationText>()->Deactivate();
-    Fill(46, 2, 50, 5).ApplyTo(button.Text->Object());
+    Fill(50, 2, 62, 5).ApplyTo(button.Text->Object());
     size_t index = 0;
     for (const char* sprite : {"cash_icon", "fuel_icon", "coin_icon"}) {
-        window.images[index++] = &AddImage(*button.Face, sprite, Right(14, 2, 34, 34), sprite).Object();
+        window.images[index++] = &AddImage(*button.Face, sprite, Right(26, 2, 34, 34), sprite).Object();
     }
-    window.ExtraFactorText = &AddVerbatim(*button.Face, "ExtraFactorText", BottomRight(2, 3, 36, 22));
+    window.ExtraFactorText =
+        &AddVerbatim(*button.Face, "ExtraFactorText", BottomRight(5, 3, 22, 22), "", NUMBER.Right());
 }
 
 }  // namespace
@@ -88,7 +89,7 @@ DailyRewardsWindowCtrl& DailyRewardsWindowCtrl::Build(GameObject& root) {
     GameObject& side = AddPanel(room, "Side", RightBand(0, SIDE_WIDTH), Material::PAPER);
     AddDayPanel(window, side);
     AddExtraClaim(window, side);
-    window.ClaimButton = &AddButton(side, "ClaimButton", BottomBand(14, 54, 14, 14), "CLAIM")
+    window.ClaimButton = &AddButton(side, "ClaimButton", BottomBand(14, 54, 14, 14), "Claim")
                               .OnClick(window, &DailyRewardsWindowCtrl::OnClickClaimButton);
     return window;
 }
@@ -145,7 +146,7 @@ DailyRewardItemCtrl& DailyRewardItemCtrl::Build(GameObject& root) {
     AddPanel(root, "Sheet", Fill(), Material::PAPER);
     cell.RewardsPanel = &AddRow(root, "RewardsPanel", TopBand(12, 32));
     cell.Timer = &AddCountdown(root, "Timer", BottomBand(12, 42, 12, 12), INK_TITLE);
-    cell.ClaimButton = &AddButton(root, "ClaimButton", Bottom(0, 12, 150, 42), "CLAIM")
+    cell.ClaimButton = &AddButton(root, "ClaimButton", Bottom(0, 12, 150, 42), "Claim")
                             .OnClick(cell, &DailyRewardItemCtrl::OnClickClaimButton)
                             .Object();
     return cell;

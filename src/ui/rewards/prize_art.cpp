@@ -30,7 +30,7 @@ std::string NameOf(int itemId) {
 ResourceItemCtrl& AddLargeChip(GameObject& parent, std::string name, const Spot& spot, float countSize) {
     GameObject& object = AddGroup(parent, std::move(name), spot);
     auto& chip = object.Add<ResourceItemCtrl>();
-    chip.Icon = &AddImage(object, "Icon", Fill(0, 0, 0, countSize * 1.1f));
+    chip.Icon = &AddImage(object, "Icon", Fill(0, 0, 0, countSize * 1.2f));
     chip.CountText = &AddVerbatim(object, "CountText", BottomBand(0, countSize * 1.3f), "", NUMBER.Sized(countSize));
     return chip;
 }

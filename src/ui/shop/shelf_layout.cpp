@@ -35,7 +35,7 @@ ShopItemCtrl& MakeTile(GameObject& root, Vec2 size, float pictureShare, const Sp
     GameObject& face = *MakeButton(root).OnClick(tile, &ShopItemCtrl::OnClickThis).Face;
     AddImage(face, "Frame", Fill(), "ui/card", Image::Mode::SLICED);
     tile.BG = &AddImage(face, "BG", Fill(RIM, NAME_HEIGHT, RIM, PRICE_HEIGHT - 8), "ui/niche", Image::Mode::STRETCH);
-    tile.Thumb = &AddImage(tile.BG->Object(), "Thumb", Share({0, 0}, {pictureShare, 1}, {6, 7, 6, 12}));
+    tile.Thumb = &AddImage(tile.BG->Object(), "Thumb", Share({0, 0}, {pictureShare, 1}, {6, 7, 6, 22}));
     tile.CenterText = &AddText(tile.BG->Object(), "CenterText", amountSpot, "", amount);
 
     GameObject& plate = AddPlate(face, "NamePlate", TopBand(RIM - 2, NAME_HEIGHT, 3, 3), Palette::CHARCOAL).Object();

@@ -11,7 +11,7 @@ namespace {
 constexpr float LIP = 5;
 constexpr float STACKED_PRICE_HEIGHT = 60;
 /// The room between a button's icon or price and its caption.
-constexpr float ICON_GAP = 4;
+constexpr float ICON_GAP = 6;
 constexpr float SHINE_PERIOD = 2.8f;
 
 DefaultButtonCtrl& AddBlankButton(GameObject& parent, std::string name, const Spot& spot, Finish finish) {
@@ -96,7 +96,7 @@ DefaultButtonCtrl& AddTileButton(GameObject& parent, std::string name, const Spo
     const float size = isMain ? height * 0.3f : std::clamp(height * 0.19f, 12.f, 16.f);
     const float foot = height * 0.08f + (finish == Finish::CANVAS ? 0 : LIP / 2);
     button.Icon =
-        &AddImage(*button.Face, "Icon", Fill(10, height * 0.08f, 10, foot + size * (isMain ? 0.95f : 1.2f)), icon);
+        &AddImage(*button.Face, "Icon", Fill(10, height * 0.08f, 10, foot + size * (isMain ? 1.05f : 1.2f)), icon);
     // Room for a second line of the smallest letters, which then rises over the picture.
     button.Text = &AddText(*button.Face, "Text", BottomBand(foot, std::max(size * 1.2f, 25.f), 6, 6),
                            std::move(caption), lettering.Sized(size).Wrapped().Aligned(Anchor::BOTTOM));
@@ -113,7 +113,7 @@ PriceButton AddPriceButton(GameObject& parent, std::string name, const Spot& spo
     const float height = HeightOf(spot);
     const bool stacked = height >= STACKED_PRICE_HEIGHT;
     const float foot = std::max(10.f, height * 0.18f);
-    const Spot textSpot = stacked ? Fill(10, 4, 10, foot + 25) : Fill(10, 2, 83 + ICON_GAP, LIP);
+    const Spot textSpot = stacked ? Fill(10, 2, 10, foot + 28) : Fill(10, 2, 83 + ICON_GAP, LIP);
     const Spot priceSpot = stacked ? BottomBand(foot, 26, 18, 18) : Right(11, LIP / 2, 72, 26);
     button.Text = &AddText(*button.Face, "Text", textSpot, std::move(caption),
                            CaptionFor(finish, std::min(height, 48.f)).Wrapped());
@@ -138,7 +138,7 @@ NotifyButtonCtrl& AddBadge(DefaultButtonCtrl& button) {
     glow.Object().SetSiblingIndex(0);
     MakeLoop(glow.Object(), 1.6f, [&glow](float t) { glow.color.a = 0.6f + 0.35f * std::sin(2 * PI * t); });
     GameObject& shine = AddShine(*button.Face);
-    GameObject& disc = AddImage(*button.Face, "NotificationComponent", TopRight(7, 6, 25, 25), "ui/badge").Object();
+    GameObject& disc = AddImage(*button.Face, "NotificationComponent", TopRight(4, 2, 25, 25), "ui/badge").Object();
     disc.pivot = Anchor::CENTER;
     MakePulse(disc);
 

@@ -8,7 +8,8 @@
 namespace tarnholt::Theme {
 namespace {
 
-constexpr float CHIP_GAP = 3;
+/// Between a chip's icon and its count, whose outline reaches into it.
+constexpr float CHIP_GAP = 5;
 constexpr float BAR_CORNER = 5;
 
 CountDownTimerCtrl& AddFuelTimer(GameObject& panel) {
@@ -77,7 +78,7 @@ ResourcePanelCtrl& AddResourcePanel(GameObject& parent, std::string name, const 
     AddPanel(face, "Frame", Fill()).Get<Image>()->borderScale = 0.7f;
     GameObject& well = AddPanel(face, "Well", Fill(18, 7, 6, 7), Material::INSET);
     AddImage(face, "Icon", Left(-4, 0, 34, 34)).sprite = ResourceItemCtrl::IconOf(resourceItemId);
-    panel.CountText = &AddVerbatim(well, "CountText", Fill(15, -2, 28, -2), "", NUMBER.Right());
+    panel.CountText = &AddVerbatim(well, "CountText", Fill(17, -2, 30, -2), "", NUMBER.Right());
 
     Image& plus = AddImage(face, "PlusMark", Right(3, 0, 29, 29), "ui/button_green", Image::Mode::SLICED);
     plus.borderScale = 0.6f;

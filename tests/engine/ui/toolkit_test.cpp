@@ -86,6 +86,25 @@ TEST_F(ToolkitTest, ASnappingListComesToRestOnWholeRows) {
     }
 }
 
+// Rows are 50 apart and a notch is 70: each notch moves on to the nearest whole row past the last, and a touchpad's
+// quarter notches add up to one.
+TEST_F(ToolkitTest, ASnappingListRestsOnWholeRowsAfterTheWheel) {
+    ScrollView& list = AddList();
+    list.snapsToItems = true;
+    Input::instance->Post({.position = MiddleOf(list.Object())});
+    for (const auto& [notches, offset] : {std::pair{-1.f, 50.f},
+                                          {-1.f, 100.f},
+                                          {-0.25f, 100.f},
+                                          {-0.25f, 150.f},
+                                          {1.f, 100.f},
+                                          {-20.f, 400.f},
+                                          {-1.f, 400.f}}) {
+        Input::instance->Post({.type = InputEvent::Type::WHEEL, .position = {0, notches}});
+        Wait(1);
+        EXPECT_NEAR(list.Offset(), offset, 0.2f) << "after " << notches << " notches";
+    }
+}
+
 TEST_F(ToolkitTest, ATapWithinOneFrameClicksWhereTheFingerWas) {
     const Vec2 pixel = MiddleOf(AddButton(canvas, "a"));
     Input::instance->Post({.position = {1, 1}});

@@ -5,12 +5,15 @@
 #include <unordered_map>
 
 #include "core/localization/localization_controller.h"
+#include "core/utils/text.h"
 #include "drive/driver.h"
 #include "drive/visible.h"
 #include "engine/animation/armature.h"
+#include "engine/base/utf8.h"
 #include "engine/engine.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -19,7 +22,9 @@
 #include "ui/framework/ui_behaviour.h"
 #include "ui/settings/language_item_button_ctrl.h"
 #include "ui/theme/style.h"
+#include "ui/widgets/default_button_ctrl.h"
 #include "ui/widgets/speech_bubble.h"
+#include "ui/widgets/tab_component_ctrl.h"
 #include "ui/widgets/tool_tip_component_ctrl.h"
 
 namespace tarnholt {
@@ -42,6 +47,15 @@ constexpr float SHRUNK_BESIDE = 0.8f;
 constexpr Color UNPAINTED = Color::Hex(0xff00ff);
 /// The share of the screen that may show it before it is a fault, for the edges of art.
 constexpr float UNPAINTED_ALLOWED = 0.001f;
+/// The width that a picture is rasterised at to see where it is opaque, and what counts as opaque.
+constexpr int PICTURE_PROBE_WIDTH = 160;
+constexpr float OPAQUE = 0.5f;
+/// How far apart the points of a text are that are looked at over a picture, in canvas units, and how many of them
+/// may show the picture's paint before it reads as painted over the text.
+constexpr float PROBE_STEP = 1;
+constexpr int PAINTED_POINTS_ALLOWED = 2;
+/// The share of a control that a picture of its own covers to be the control's face.
+constexpr float FACE_SHARE = 0.7f;
 
 /// What an object takes from those above it.
 struct Surroundings {
@@ -58,6 +72,18 @@ struct Surroundings {
 
 enum class Kind { TEXT, CONTROL, ICON, FIGURE, BUBBLE };
 
+/// Captions of one kind in one window: the captions of its buttons and tabs, or its headers of one lettering, such as
+/// the titles of a shop's shelves.
+struct CaptionKind {
+    const GameObject* window;
+    bool onButton;
+    Typeface face;
+    float size;
+    Color color;
+
+    bool operator==(const CaptionKind&) const = default;
+};
+
 /// A text, a control, an icon, a figure or a hint's bubble, with the part of it that is in view, in canvas space.
 struct Sighting {
     const GameObject* object;
@@ -70,10 +96,22 @@ struct Sighting {
     /// For the caption of a control: the row of controls that it stands in, and how far it has shrunk.
     const GameObject* rowOfControls = nullptr;
     float shrunk = 1;
+    /// For a button's caption or a header: the captions of its kind in its window, which share one casing.
+    std::optional<CaptionKind> captionKind;
 };
 
 /// The order in which the survey came upon each object, which is the order of drawing.
 std::unordered_map<const GameObject*, size_t> visits;
+
+/// A picture drawn whole, in proportion or stretched, such as an offer's art: not a plate sliced to its rectangle.
+struct Picture {
+    const Image* image;
+    Rect seen;
+    float alpha;
+};
+std::vector<Picture> pictures;
+/// Where each sprite is opaque, by name: rasterising costs more than all the rest of the audit.
+std::unordered_map<std::string, Bitmap> opacity;
 
 Rect WholeScreen() { return Rect::Around({}, Canvas::Size()); }
 
@@ -123,6 +161,9 @@ void SightCutInList(const Rect& ink, const Label& label, const Surroundings& aro
     }
 }
 
+/// Each language is offered by its own name, whatever language and casing stand beside it.
+bool IsLanguageName(const GameObject& object) { return object.GetInParent<LanguageItemButtonCtrl>(); }
+
 /// A text of the game's own that stands as its English original while another language is chosen: a label that
 /// missed its translation, such as one drawn before the game's words were loaded.
 bool IsLeftInEnglish(const std::string& text) {
@@ -130,26 +171,53 @@ bool IsLeftInEnglish(const std::string& text) {
     return words && words->GetCurrentLanguageIndex() != 0 && !text.empty() && words->GetLocalizedWord(text) != text;
 }
 
+/// The control that an object is part of, such as a button or a tab; a list that scrolls it is none.
+const PointerHandler* ControlOf(const GameObject& object) {
+    for (const GameObject* at = &object; at; at = at->Parent()) {
+        if (const auto* handler = at->Get<PointerHandler>(); handler && !at->Get<ScrollView>()) return handler;
+    }
+    return nullptr;
+}
+
+/// Whether the label is the caption of a button or a tab, or a header: a text in the face of titles on no control.
+std::optional<CaptionKind> CaptionKindOf(const Label& label) {
+    const GameObject& object = label.Object();
+    const GameObject* window = LayerOf(object);
+    if (IsLanguageName(object)) return std::nullopt;
+    if (const PointerHandler* control = ControlOf(object)) {
+        const auto* button = control->Object().Get<DefaultButtonCtrl>();
+        const auto* tab = control->Object().Get<TabItemButtonCtrl>();
+        if ((button && button->Text == &label) || (tab && tab->Text == &label)) {
+            return CaptionKind{window, true, {}, 0, {}};
+        }
+        return std::nullopt;
+    }
+    if (label.style.face != Typeface::TITLE && label.style.face != Typeface::TITLE_REGULAR) return std::nullopt;
+    return CaptionKind{window, false, label.style.face, label.style.size, label.color};
+}
+
 Sighting SightText(const Label& label, const Surroundings& around) {
     const GameObject& object = label.Object();
     const TextLayout& layout = label.Layout();
     const Affine toCanvas = object.LocalToWorld();
-    const Rect ink = toCanvas.Apply(layout.Bounds(object.LocalRect()).Grown({0, -layout.FontSize() * LEADING}));
+    // The outline is drawn around the glyphs, and a person sees it touch what lies beside it as the glyphs would.
+    const float outline = label.style.outline * layout.FontSize();
+    const Rect ink =
+        toCanvas.Apply(layout.Bounds(object.LocalRect()).Grown({outline, outline - layout.FontSize() * LEADING}));
     const bool isTurned = std::abs(toCanvas.x.y) > 0.01f;
 
     Sighting text{&object, ink.Intersection(around.view), Kind::TEXT, !around.floats && !isTurned};
     text.box = around.box;
     // A player's own text, such as a long nickname, may shrink and be cut to fit: it is not a caption of the game's.
     const bool isPlayers = object.Get<PlayersText>() || object.GetInParent<TextField>();
-    // Each language offers itself by its own name.
-    const bool isLanguageName = object.GetInParent<LanguageItemButtonCtrl>();
     if (const auto* control = object.GetInParent<PointerHandler>();
         control && control->Object().Parent() && !isPlayers) {
         text.rowOfControls = control->Object().Parent();
         text.shrunk = layout.FontSize() / label.style.size;
     }
+    if (!isPlayers) text.captionKind = CaptionKindOf(label);
     if (layout.IsCut() && !isPlayers) text.faults.push_back(fmt::format("\"{}\" is cut", label.Text()));
-    if (!isPlayers && !isLanguageName && IsLeftInEnglish(label.Text())) {
+    if (!isPlayers && !IsLanguageName(object) && IsLeftInEnglish(label.Text())) {
         text.faults.push_back(fmt::format("\"{}\" is shown in English", label.Text()));
     }
     if (LeavesScreen(ink, around)) text.faults.push_back(fmt::format("\"{}\" leaves the screen", label.Text()));
@@ -208,6 +276,10 @@ void Survey(const GameObject& object, Surroundings around, std::vector<Sighting>
     }
     if (const Image* image = object.Get<Image>(); image && Draws(*image)) {
         const Rect rect = object.WorldRect();
+        if (image->sprite && image->mode == Image::Mode::FIT && image->glow == 0 &&
+            around.alpha * image->color.a >= FAINTEST_SEEN) {
+            pictures.push_back({image, rect.Intersection(around.view), around.alpha * image->color.a});
+        }
         if (std::min(rect.Size().x, rect.Size().y) <= ICON_SIDE && image->color.a >= FAINTEST_SEEN) {
             sightings.push_back({&object, rect.Intersection(around.view), Kind::ICON, !around.floats});
         }
@@ -271,6 +343,80 @@ std::optional<std::string> Clash(const Sighting& one, const Sighting& other) {
     return std::nullopt;
 }
 
+/// The point of the sprite, in shares of it from its top left, that the image draws at a canvas point; nothing where
+/// it draws none. It follows the way that Image lays its sprite out.
+std::optional<Vec2> ArtAt(const Image& image, Vec2 point) {
+    const Rect rect = image.Object().LocalRect();
+    const Vec2 local = image.Object().LocalToWorld().Inverse().Apply(point);
+    Vec2 at{(local.x - rect.min.x) / rect.Size().x, (rect.max.y - local.y) / rect.Size().y};
+    Rect shares{{image.uvRect.min.x, 1 - image.uvRect.max.y}, {image.uvRect.max.x, 1 - image.uvRect.min.y}};
+    const Vec2 stretch = rect.Size() / (image.sprite->Bounds().Size() * shares.Size());
+    const float least = std::min(stretch.x, stretch.y), most = std::max(stretch.x, stretch.y);
+    if (image.mode == Image::Mode::FIT) {
+        const Vec2 drawn = stretch / least;
+        at = (at - 0.5f) * drawn + 0.5f;
+    } else if (image.mode == Image::Mode::COVER) {
+        const Vec2 shown = stretch / most;
+        shares =
+            Rect::FromSize(shares.At((1.f - shown) * Vec2{image.focus.x, 1 - image.focus.y}), shares.Size() * shown);
+    }
+    if (!UNIT_RECT.Contains(at)) return std::nullopt;
+    return shares.At(at);
+}
+
+/// Where a picture's sprite is drawn, in canvas space.
+Rect ArtRect(const Image& image) {
+    const Rect rect = image.Object().LocalRect();
+    const Vec2 art = image.sprite->Bounds().Size() * image.uvRect.Size();
+    const Vec2 stretch = rect.Size() / art;
+    return image.Object().LocalToWorld().Apply(Rect::Around(rect.Center(), art * std::min(stretch.x, stretch.y)));
+}
+
+const Bitmap& OpacityOf(const Sprite& sprite) {
+    auto [entry, isNew] = opacity.try_emplace(sprite.Name());
+    if (isNew) entry->second = sprite.Rasterise(PICTURE_PROBE_WIDTH);
+    return entry->second;
+}
+
+/// A picture whose paint lies under the glyphs of a text that does not stand on it, such as a coin of an offer's art
+/// under its amount. The text's own plate, what that plate hides, and a picture that holds the whole text, such as a
+/// ribbon or an emblem with its words, are where the text belongs.
+std::optional<std::string> PaintedOver(const Sighting& text, const Picture& picture) {
+    const GameObject& object = picture.image->Object();
+    const Rect shared = text.seen.Intersection(picture.seen);
+    if (shared.IsEmpty() || IsWithin(*text.object, object) || visits[&object] > visits[text.object]) {
+        return std::nullopt;
+    }
+    if (LayerOf(*text.object) != LayerOf(object) || (text.box && visits[&object] < visits[text.box])) {
+        return std::nullopt;
+    }
+    // A picture that fills most of the control that the text is on, such as a button's own picture, is its face.
+    if (const auto* control = text.object->GetInParent<PointerHandler>();
+        control && IsWithin(object, control->Object())) {
+        const Vec2 face = control->Object().WorldRect().Size(), drawn = picture.seen.Size();
+        if (drawn.x * drawn.y >= FACE_SHARE * face.x * face.y) return std::nullopt;
+    }
+    if (ArtRect(*picture.image).Grown(Vec2(TOLERANCE)).Contains(text.seen.min) &&
+        ArtRect(*picture.image).Grown(Vec2(TOLERANCE)).Contains(text.seen.max)) {
+        return std::nullopt;
+    }
+    const Bitmap& art = OpacityOf(*picture.image->sprite);
+    const Vec2 pixels{static_cast<float>(art.Width()), static_cast<float>(art.Height())};
+    int painted = 0;
+    for (float y = shared.min.y + PROBE_STEP / 2; y < shared.max.y; y += PROBE_STEP) {
+        for (float x = shared.min.x + PROBE_STEP / 2; x < shared.max.x; x += PROBE_STEP) {
+            const auto at = ArtAt(*picture.image, {x, y});
+            if (!at || art.Pixels().empty()) continue;
+            const Vec2 pixel = *at * pixels;
+            const Pixel& paint = art.At(std::clamp(static_cast<int>(pixel.x), 0, art.Width() - 1),
+                                        std::clamp(static_cast<int>(pixel.y), 0, art.Height() - 1));
+            painted += static_cast<float>(paint.a) / 255 * picture.alpha >= OPAQUE;
+        }
+    }
+    if (painted <= PAINTED_POINTS_ALLOWED) return std::nullopt;
+    return fmt::format("{} is painted under {}", PathOf(object), Quoted(text));
+}
+
 /// Captions of a row of controls, such as tabs, keep to about one size, so that none shrinks far below the others.
 void CompareCaptions(std::vector<Sighting>& sightings) {
     std::unordered_map<const GameObject*, float> largest;
@@ -281,6 +427,66 @@ void CompareCaptions(std::vector<Sighting>& sightings) {
         if (!text.rowOfControls || text.shrunk >= SHRUNK_BESIDE * largest[text.rowOfControls]) continue;
         text.faults.push_back(fmt::format("{} is shrunk to {:.0f}% of the size of its neighbours'", Quoted(text),
                                           100 * text.shrunk / largest[text.rowOfControls]));
+    }
+}
+
+bool IsLowerLetter(char32_t letter) {
+    const auto within = [letter](char32_t first, char32_t last) { return letter >= first && letter <= last; };
+    return within(U'a', U'z') || (within(U'ß', U'ÿ') && letter != U'÷') || within(U'а', U'я') || within(U'ѐ', U'џ') ||
+           letter == U'œ';
+}
+
+enum class Casing { NONE, CAPITALS, MIXED };
+
+/// A text is in capitals when its words of two letters or more are, and not when one of them ends in a small letter. A
+/// word of one letter, such as the "x" of "x3", or a short form that ends in a capital, such as "JcJ", says nothing.
+Casing CasingOf(const std::string& text) {
+    const std::u32string letters = DecodeUtf8(text), lowered = DecodeUtf8(Utils::ToLower(text));
+    if (letters.size() != lowered.size()) return Casing::NONE;
+    Casing casing = Casing::NONE;
+    size_t length = 0;
+    bool hasSmall = false, endsSmall = false;
+    for (size_t i = 0; i <= letters.size(); ++i) {
+        const bool isSmall = i < letters.size() && IsLowerLetter(letters[i]);
+        if (isSmall || (i < letters.size() && letters[i] != lowered[i])) {
+            ++length;
+            hasSmall |= isSmall;
+            endsSmall = isSmall;
+            continue;
+        }
+        if (length >= 2 && endsSmall) return Casing::MIXED;
+        if (length >= 2 && !hasSmall) casing = Casing::CAPITALS;
+        length = 0;
+        hasSmall = false;
+    }
+    return casing;
+}
+
+/// The captions of a window's buttons, and its headers of one lettering, are all in capitals or none of them is. Where
+/// they differ, those of the casing that fewer of them have are at fault, and on a tie both sides are; each names the
+/// nearest of the others.
+void CompareCasing(std::vector<Sighting>& sightings) {
+    std::vector<std::pair<Sighting*, Casing>> captions;
+    for (Sighting& text : sightings) {
+        if (!text.captionKind) continue;
+        const Casing casing = CasingOf(text.object->Get<Label>()->Text());
+        if (casing != Casing::NONE) captions.emplace_back(&text, casing);
+    }
+    for (auto& [text, casing] : captions) {
+        const Sighting* unlike = nullptr;
+        int same = 0, other = 0;
+        for (const auto& [peer, peerCasing] : captions) {
+            if (peer->captionKind != text->captionKind) continue;
+            if (peerCasing == casing) {
+                ++same;
+            } else {
+                ++other;
+                if (!unlike || Gap(peer->seen, text->seen) < Gap(unlike->seen, text->seen)) unlike = peer;
+            }
+        }
+        if (!unlike || same > other) continue;
+        text->faults.push_back(fmt::format("{} is {}in capitals, unlike {}", Quoted(*text),
+                                           casing == Casing::CAPITALS ? "" : "not ", Quoted(*unlike)));
     }
 }
 
@@ -302,13 +508,20 @@ std::optional<std::string> Covers(const Sighting& bubble, const Sighting& other)
 std::vector<std::string> AuditLayout() {
     std::vector<Sighting> sightings;
     visits.clear();
+    pictures.clear();
     for (const Canvas* canvas : Canvas::All()) Survey(canvas->Object(), {WholeScreen()}, sightings);
 
     CompareCaptions(sightings);
+    CompareCasing(sightings);
     std::vector<std::string> faults;
     for (auto one = sightings.begin(); one != sightings.end(); ++one) {
         for (auto earlier = sightings.begin(); earlier != one; ++earlier) {
             if (auto clash = Clash(*one, *earlier)) one->faults.push_back(std::move(*clash));
+        }
+        if (one->kind == Kind::TEXT && one->takesRoom) {
+            for (const Picture& picture : pictures) {
+                if (auto painted = PaintedOver(*one, picture)) one->faults.push_back(std::move(*painted));
+            }
         }
         if (one->kind == Kind::BUBBLE) {
             for (const Sighting& other : sightings) {
