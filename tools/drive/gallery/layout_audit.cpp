@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "core/localization/localization_controller.h"
+#include "core/localization/localization_text.h"
 #include "core/utils/text.h"
 #include "drive/driver.h"
 #include "drive/visible.h"
@@ -56,6 +57,8 @@ constexpr float PROBE_STEP = 1;
 constexpr int PAINTED_POINTS_ALLOWED = 2;
 /// The share of a control that a picture of its own covers to be the control's face.
 constexpr float FACE_SHARE = 0.7f;
+/// The word that each language translates into its own name, as the settings show the language chosen.
+constexpr std::string_view LANGUAGE_NAME = "ENGLISH";
 
 /// What an object takes from those above it.
 struct Surroundings {
@@ -162,7 +165,10 @@ void SightCutInList(const Rect& ink, const Label& label, const Surroundings& aro
 }
 
 /// Each language is offered by its own name, whatever language and casing stand beside it.
-bool IsLanguageName(const GameObject& object) { return object.GetInParent<LanguageItemButtonCtrl>(); }
+bool IsLanguageName(const GameObject& object) {
+    const auto* word = object.Get<LocalizationText>();
+    return object.GetInParent<LanguageItemButtonCtrl>() || (word && word->text() == LANGUAGE_NAME);
+}
 
 /// A text of the game's own that stands as its English original while another language is chosen: a label that
 /// missed its translation, such as one drawn before the game's words were loaded.
