@@ -77,7 +77,8 @@ void AddVersion(GameObject& parent) {
 /// The screen comes up before the player's choice of language has been read, and the game's words come with the main
 /// scene: the motto follows that choice as soon as it is known.
 void SpeakPlayersLanguage(Main& main, GameObject& logo) {
-    Label* motto = logo.Find("Motto") ? logo.Find("Motto")->Get<Label>() : nullptr;
+    GameObject* holder = logo.Find("Motto");
+    Label* motto = holder ? holder->Get<Label>() : nullptr;
     if (!motto || !__Config::localizationEnabled) return;
     main.OnUserDataLoaded.Connect(motto, [motto] {
         const int language = LocalizationController::StartingLanguageIndex(LocalizationController::ShippedLanguages());

@@ -7,6 +7,14 @@
 
 namespace tarnholt {
 
+namespace {
+
+bool IsOfferedAmong(const std::vector<LocalizationController::LocalizedLanguage>& languages, int index) {
+    return index >= 0 && index < std::ssize(languages);
+}
+
+}  // namespace
+
 std::vector<LocalizationController::LocalizedLanguage> LocalizationController::ShippedLanguages() {
     return {{"English", "en"}, {"German", "de"}, {"French", "fr"}, {"Spanish", "es"}, {"Russian", "ru"}};
 }
@@ -25,13 +33,12 @@ void LocalizationController::Init() {
 }
 
 int LocalizationController::StartingLanguageIndex(const std::vector<LocalizedLanguage>& languages) {
-    const auto isOffered = [&languages](int index) { return index >= 0 && index < std::ssize(languages); };
     if (const int chosen = LocalStore::instance->GetSelectedLanguageIndex(); chosen != -1) {
-        return isOffered(chosen) ? chosen : 0;
+        return IsOfferedAmong(languages, chosen) ? chosen : 0;
     }
     const std::string deviceLanguage = Platform::instance->SystemLanguage();
     int found = 0;
-    for (int i = 0; isOffered(i); ++i) {
+    for (int i = 0; IsOfferedAmong(languages, i); ++i) {
         if (languages[i].systemLanguage == deviceLanguage) found = i;
     }
     return found;
@@ -56,7 +63,7 @@ void LocalizationController::ChangeLanguage(int languageIndex) {
 }
 
 bool LocalizationController::_IsOffered(int languageIndex) const {
-    return languageIndex >= 0 && languageIndex < std::ssize(localizedLanguages);
+    return IsOfferedAmong(localizedLanguages, languageIndex);
 }
 
 std::string Localize(std::string_view defaultWord) {
