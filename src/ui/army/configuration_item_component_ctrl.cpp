@@ -69,7 +69,7 @@ ConfigurationItemComponentCtrl& ConfigurationItemComponentCtrl::Build(GameObject
     AddImage(root, "Icon", Left(0, 0, 26, 26), icon);
     AddText(root, "Caption", Left(30, 0, 68, 22), std::move(caption), INK_LABEL.Sized(14).Left());
 
-    GameObject& groove = AddPlate(root, "Groove", MiddleBand(0, 19, 104, 70), Color::Hex(0x221d1b)).Object();
+    GameObject& groove = AddPlate(root, "Groove", MiddleBand(0, 19, 104, 74), Color::Hex(0x221d1b)).Object();
     bar.ProgressBar = &AddGroup(groove, "ProgressBar", Fill(2));
     bar.ProgressFillerNextLevel = &AddFiller(*bar.ProgressBar, "ProgressFillerNextLevel", Palette::GREEN);
     bar.ProgressFiller = &AddFiller(*bar.ProgressBar, "ProgressFiller", Palette::BRASS);

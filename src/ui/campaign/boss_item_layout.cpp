@@ -19,9 +19,9 @@ BossItemCtrl& BossItemCtrl::Build(GameObject& root) {
     card.Lair = &Campaign::AddPicture(sheet, "Lair", Fill(12, 44, 12, 122));
     card.Thumb = &AddImage(card.Lair->Object(), "Thumb", BottomBand(0, 172));
 
-    card.LevelProgressBar = &AddBar(card.Lair->Object(), "LevelProgressBar", BottomBand(5, 30, 84, 6), Palette::RED);
+    card.LevelProgressBar = &AddBar(card.Lair->Object(), "LevelProgressBar", BottomBand(5, 30, 88, 6), Palette::RED);
     card.LevelProgressBar->Text->style.size = 20;
-    AddText(card.LevelProgressBar->Object(), "LevelLabel", Left(-80, 0, 76, 26), "LEVEL", LABEL.Sized(19));
+    AddText(card.LevelProgressBar->Object(), "LevelLabel", Left(-85, 0, 78, 26), "LEVEL", LABEL.Sized(19));
 
     card.RewardsDetails = &AddGroup(sheet, "RewardsDetails", BottomBand(78, 38, 12, 12));
     card.RewardsPanel = &RewardRow::AddTo(*card.RewardsDetails, MiddleBand(0, 36));

@@ -157,12 +157,12 @@ void AddVersus(Hud& hud) {
     GameObject& group = AddGroup(hud.Object(), "MultiplayerComponents");
     hud.MultiplayerComponents = &group;
     hud.UserComponent =
-        &JoinedUserComponentCtrl::AddTo(AddGroup(group, "UserComponent", Top(-72, 13, 160, 32)), Palette::OLIVE);
+        &JoinedUserComponentCtrl::AddTo(AddGroup(group, "UserComponent", Top(-78, 13, 160, 32)), Palette::OLIVE);
     hud.EnemyComponent =
-        &JoinedUserComponentCtrl::AddTo(AddGroup(group, "EnemyComponent", Top(124, 13, 160, 32)), ENEMY_SLATE);
+        &JoinedUserComponentCtrl::AddTo(AddGroup(group, "EnemyComponent", Top(130, 13, 160, 32)), ENEMY_SLATE);
     AddText(group, "Versus", Top(26, 11, 36, 36), "VS", HEADING.Tinted(Palette::BRASS));
     hud.RealPlayerIndicator =
-        AddTag(group, "RealPlayerIndicator", Top(124, 42, 84, 20), "ONLINE", Palette::DARK_GREEN).Object().Parent();
+        AddTag(group, "RealPlayerIndicator", Top(130, 42, 84, 20), "ONLINE", Palette::DARK_GREEN).Object().Parent();
     AddIconButton(group, "ExitGameButton", TopRight(MARGIN, MARGIN, 42, 42), "icons/home")
         .OnClick(hud, &Hud::OnClickExitGameButton);
 }

@@ -37,6 +37,11 @@ constexpr float FAINTEST_SEEN = 0.2f;
 constexpr float LEADING = 0.2f;
 /// The least room between a text and the edge of its plate, or anything beside it.
 constexpr float CLEARANCE = 2;
+/// The room that a typesetter puts between words, in shares of the font size: a bar closer than this beside a text
+/// reads as part of its line.
+constexpr float WORD_SPACE = 1.f / 3;
+/// How many times longer than it is tall a picture beside a text is to be a bar, such as a stat's groove.
+constexpr float BAR_LENGTH = 3;
 /// A picture with a side no longer than this is an icon, a bar, a button or a chip's plate, which a text keeps clear
 /// of; a larger one is a picture or a panel that a text may lie over.
 constexpr float ICON_SIDE = 64;
@@ -99,6 +104,8 @@ struct Sighting {
     /// For the caption of a control: the row of controls that it stands in, and how far it has shrunk.
     const GameObject* rowOfControls = nullptr;
     float shrunk = 1;
+    /// For a text: the size of its font as drawn.
+    float fontSize = 0;
     /// For a button's caption or a header: the captions of its kind in its window, which share one casing.
     std::optional<CaptionKind> captionKind;
 };
@@ -214,6 +221,7 @@ Sighting SightText(const Label& label, const Surroundings& around) {
 
     Sighting text{&object, ink.Intersection(around.view), Kind::TEXT, !around.floats && !isTurned};
     text.box = around.box;
+    text.fontSize = layout.FontSize();
     // A player's own text, such as a long nickname, may shrink and be cut to fit: it is not a caption of the game's.
     const bool isPlayers = object.Get<PlayersText>() || object.GetInParent<TextField>();
     if (const auto* control = object.GetInParent<PointerHandler>();
@@ -345,6 +353,11 @@ std::optional<std::string> Clash(const Sighting& one, const Sighting& other) {
     if (overlap) return fmt::format("{} lies over {}", PathOf(*icon.object), Quoted(text));
     if (gap < CLEARANCE - 0.05f) {
         return fmt::format("{} is {:.1f} from {}", Quoted(text), std::max(gap, 0.f), PathOf(*icon.object));
+    }
+    const Vec2 bar = icon.seen.Size();
+    const float alongLine = std::min(text.seen.max.y, icon.seen.max.y) - std::max(text.seen.min.y, icon.seen.min.y);
+    if (bar.x >= BAR_LENGTH * bar.y && alongLine >= text.seen.Size().y / 2 && gap < WORD_SPACE * text.fontSize) {
+        return fmt::format("{} is {:.1f} from a bar on its line, less than a word space", Quoted(text), gap);
     }
     return std::nullopt;
 }
