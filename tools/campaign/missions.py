@@ -136,7 +136,7 @@ def boss_records():
 
 
 def boss_catalog():
-    return catalog(BOSS_CATALOG, "Bosses", [boss.id for boss in bosses.BOSSES])
+    return catalog(BOSS_CATALOG, "BOSSES", [boss.id for boss in bosses.BOSSES])
 
 
 def locations():

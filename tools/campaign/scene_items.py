@@ -134,6 +134,6 @@ def unit_caps():
 
 
 def catalogs():
-    return [catalog(TROOP_CATALOG, "Troops", [unit.id for unit in TROOPS + SUPPORT]),
+    return [catalog(TROOP_CATALOG, "TROOPS", [unit.id for unit in TROOPS + SUPPORT]),
             catalog(TRUCK_CATALOG, "Trucks", [unit.id for unit in TRUCKS]),
             catalog(ENEMY_CATALOG, "Enemy Units", enemy.ROSTER)]

@@ -38,7 +38,7 @@ void BossHealthComponentCtrl::SetData(SceneItemBaseCtrl* boss) {
 void BossHealthComponentCtrl::Refresh() {
     if (!bossItem) return;
     const int health = std::max(bossItem->healthPoints, 0);
-    HealthText->SetText(Localize("Health") + ": " + std::to_string(health));
+    HealthText->SetText(Localize("Health:") + " " + std::to_string(health));
     ProgressBar->SetProgress(static_cast<float>(health) / fullHealth);
 }
 

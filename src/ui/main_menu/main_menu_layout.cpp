@@ -93,7 +93,7 @@ void AddMainButtons(Menu& menu) {
     menu.TruckButton = &AddBadge(add("TruckButton", "TRUCK", "icons/lorry", &Menu::OnClickTruckButton));
     menu.ShopButton = &add("ShopButton", "SHOP", "icons/shop", &Menu::OnClickShopButton).Object();
     menu.SpinWheelButton =
-        &add("SpinWheelButton", "LUCKY SPIN", "icons/prize_wheel", &Menu::OnClickSpinWheelButton).Object();
+        &add("SpinWheelButton", "PRIZE WHEEL", "icons/prize_wheel", &Menu::OnClickSpinWheelButton).Object();
     menu.LocationsButton =
         &add("LocationsButton", "LOCATIONS", "icons/signpost", &Menu::OnClickLocationsButton).Object();
     menu.DailyRewardsButton =

@@ -28,7 +28,7 @@ void ResultWindowMultiplayerCtrl::SetOptions(WindowOptions newOptions) {
     TryAgainButton->SetActive(IsLocalMatch());
     if (GameOverlayWindowCtrl::instance) GameOverlayWindowCtrl::instance->DeactivateAllItemButtons();
 
-    Utils::ChangeText(TitleText, victory ? "VICTORY" : "DEFEAT");
+    Utils::ChangeText(TitleText, victory ? "Victory" : "Defeat");
     SpentText->SetText(std::to_string(SceneController::instance->totalExpense));
     DeathsText->SetText(std::to_string(SceneController::instance->deathCount));
     CoinCountText->SetText(std::to_string(_gainedCoinCount));

@@ -20,7 +20,7 @@ Label& AddTally(GameObject& tally, std::string name, std::string_view icon, std:
 ResultWindowMultiplayerCtrl& ResultWindowMultiplayerCtrl::Build(GameObject& root) {
     using Window = ResultWindowMultiplayerCtrl;
     auto& window = root.Add<Window>();
-    const Dialog dialog = MakeDialog(window, {660, 420}, "VICTORY");
+    const Dialog dialog = MakeDialog(window, {660, 420}, "Victory");
     window.TitleText = dialog.title;
     const FaceOff sides = AddFaceOff(dialog.body, TopBand(0, 222), "farmland");
     window.UserComponent = &sides.user;
@@ -32,7 +32,7 @@ ResultWindowMultiplayerCtrl& ResultWindowMultiplayerCtrl::Build(GameObject& root
     };
     window.SpentText = &AddTally(addWell("Spent"), "SpentText", "courage_points_icon", "SPENT");
     window.DeathsText = &AddTally(addWell("Deaths"), "DeathsText", "icons/skull", "DEATHS");
-    window.CoinCountText = &AddTally(addWell("Coins"), "CoinCountText", "coin_icon", "COINS");
+    window.CoinCountText = &AddTally(addWell("Coins"), "CoinCountText", "coin_icon", "EARNED");
 
     GameObject& buttons = AddRow(dialog.body, "Buttons", BottomBand(2, 52), 2 * MARGIN);
     const Spot button = Sized(220, 52);

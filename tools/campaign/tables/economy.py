@@ -5,8 +5,8 @@ from ids import *
 # id: (name, icon, starting amount, cap, seconds to regain one). The starting courage is the enemy's, less 10.
 RESOURCES = {
     COINS: ("Coins", "coin_icon", 50, None, None),
-    COURAGE: ("Courage", "courage_points_icon", 0, 150, 0.25),
-    RAGE: ("Rage", "rage_points_icon", None, 20, None),
+    COURAGE: ("COURAGE", "courage_points_icon", 0, 150, 0.25),
+    RAGE: ("RAGE", "rage_points_icon", None, 20, None),
     XP: ("Experience", "xp_icon", None, None, None),
     FUEL: ("Fuel", "fuel_icon", 20, 20, 180),
     CASH: ("Cash", "cash_icon", 10, None, None),

@@ -149,6 +149,11 @@ void CheckCoverage(std::string_view table, const TextUses& texts, Problems& prob
     const auto languages = LocalizationController::ShippedLanguages();
     size_t covered = 0;
     for (const auto& [text, where] : texts) {
+        // The table is read in any letter case, so a text such as "FUEL" would show the line of "Fuel" and its casing.
+        if (const std::string* line = translations.Find(text, 0); line && *line != text) {
+            problems.push_back(
+                fmt::format("{}: \"{}\" takes the translations of \"{}\", in another casing", where, text, *line));
+        }
         std::vector<std::string> missing;
         for (size_t column = 1; column < languages.size(); ++column) {
             if (!translations.Find(text, static_cast<int>(column))) missing.push_back(languages[column].language);
