@@ -71,6 +71,14 @@ TEST_F(LocalizationTest, ALineBrokenByACaretIsTranslatedWhole) {
     EXPECT_EQ(LocalizeLines("Dig^in"), "Dig\nin");
 }
 
+TEST_F(LocalizationTest, ANumberTakesTheDecimalMarkOfTheLanguage) {
+    const std::tuple<int, const char*> cases[] = {{0, "x1.5 +0.25"}, {1, "x1,5 +0,25"}, {4, "x1,5 +0,25"}};
+    for (const auto& [language, shown] : cases) {
+        Controller().ChangeLanguage(language);
+        EXPECT_EQ(LocalizeDecimal("x1.5 +0.25"), shown);
+    }
+}
+
 TEST_F(LocalizationTest, TheChoiceIsStoredAndOneBeyondTheListFallsBack) {
     Controller().ChangeLanguage(0);
     EXPECT_EQ(store->GetSelectedLanguageIndex(), -1);

@@ -1,5 +1,7 @@
 #include "core/localization/localization_controller.h"
 
+#include <algorithm>
+
 #include "core/config.h"
 #include "core/store/local_store.h"
 #include "core/utils/text.h"
@@ -16,7 +18,11 @@ bool IsOfferedAmong(const std::vector<LocalizationController::LocalizedLanguage>
 }  // namespace
 
 std::vector<LocalizationController::LocalizedLanguage> LocalizationController::ShippedLanguages() {
-    return {{"English", "en"}, {"German", "de"}, {"French", "fr"}, {"Spanish", "es"}, {"Russian", "ru"}};
+    return {{"English", "en"},
+            {"German", "de", std::nullopt, true, ','},
+            {"French", "fr", std::nullopt, true, ','},
+            {"Spanish", "es", std::nullopt, true, ','},
+            {"Russian", "ru", std::nullopt, true, ','}};
 }
 
 LocalizationController::LocalizationController(std::string tableText, std::vector<LocalizedLanguage> languages)
@@ -75,6 +81,12 @@ std::string LocalizeLines(std::string_view defaultWord) {
     const std::string oneLine = Utils::ReplaceAll(defaultWord, "^", " ");
     std::string translation = Localize(oneLine);
     return translation == oneLine ? Utils::ReplaceAll(defaultWord, "^", "\n") : translation;
+}
+
+std::string LocalizeDecimal(std::string number) {
+    const Handle<LocalizationController>& controller = LocalizationController::instance;
+    if (controller) std::replace(number.begin(), number.end(), '.', controller->GetCurrentDecimalMark());
+    return number;
 }
 
 }  // namespace tarnholt

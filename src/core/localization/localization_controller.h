@@ -24,6 +24,8 @@ public:
         /// For a script that only one face can show; without it every label keeps its own face.
         std::optional<Typeface> font;
         bool isBoldSupported = true;
+        /// What stands between the whole number and its fraction, as in "0,8".
+        char decimalMark = '.';
     };
 
     static inline Handle<LocalizationController> instance;
@@ -50,6 +52,7 @@ public:
     std::optional<Typeface> GetCurrentFont() const { return GetFont(currentLanguageIndex); }
     bool IsCurrentFontSupportsBold() const { return localizedLanguages.at(currentLanguageIndex).isBoldSupported; }
     int GetCurrentLanguageIndex() const { return currentLanguageIndex; }
+    char GetCurrentDecimalMark() const { return localizedLanguages.at(currentLanguageIndex).decimalMark; }
     void ChangeLanguage(int languageIndex);
 
     const std::vector<LocalizedLanguage> localizedLanguages;
@@ -69,5 +72,7 @@ std::string Localize(std::string_view defaultWord);
 /// For a text in which each '^' breaks the line. The table cannot hold a break, so the translation is found with a
 /// space in its place and wraps by itself; an untranslated text keeps its breaks.
 std::string LocalizeLines(std::string_view defaultWord);
+/// A number written with a decimal point, such as "x1.5", with the player's language's decimal mark in its place.
+std::string LocalizeDecimal(std::string number);
 
 }  // namespace tarnholt

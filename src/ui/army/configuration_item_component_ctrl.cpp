@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/definitions/items.h"
+#include "core/localization/localization_controller.h"
 #include "core/store/local_store.h"
 #include "core/utils/item_rules.h"
 #include "engine/time/tween.h"
@@ -92,8 +93,8 @@ void ConfigurationItemComponentCtrl::SetData(int itemId, Type type) {
 
     const float shown = Rounded(stat.value, type);
     const float gain = Rounded(std::min(stat.next, stat.top), type) - shown;
-    ValueText->SetText(fmt::format("{:g}", shown));
-    GainText->SetText(gain > 0 ? fmt::format("+{:.3g}", gain) : "");
+    ValueText->SetText(LocalizeDecimal(fmt::format("{:g}", shown)));
+    GainText->SetText(gain > 0 ? LocalizeDecimal(fmt::format("+{:.3g}", gain)) : "");
 
     const Vec2 from{ProgressFiller->anchorMax.x, ProgressFillerNextLevel->anchorMax.x};
     const Vec2 to{Share(stat.value, stat.top), Share(stat.next, stat.top)};

@@ -128,7 +128,7 @@ void DailyRewardsWindowCtrl::setExtraimage() {
 
     const auto paid = static_cast<float>(GetConvertedReward({*prize}).Get(prize->key));
     ExtraFactorText->Object().SetActive(cycle > 0);
-    ExtraFactorText->SetText(fmt::format("x{:.3g}", paid / static_cast<float>(prize->value)));
+    ExtraFactorText->SetText(LocalizeDecimal(fmt::format("x{:.3g}", paid / static_cast<float>(prize->value))));
 }
 
 void DailyRewardsWindowCtrl::OnClickClaimButton() {
