@@ -6,6 +6,7 @@
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -132,6 +133,17 @@ TEST_F(HudTest, ATrenchButtonStaysInReachWhenItsTrenchLeavesTheView) {
     EXPECT_EQ(Hud().GetTrenchActionButton(0)->Container->scale.x, 0.5f);
     Click("TrenchActionButton_0");
     EXPECT_TRUE(Stage().IsTrenchOpen(0));
+}
+
+TEST_F(HudTest, ATrenchButtonFollowsItsTrenchWhenTheWindowIsResized) {
+    Enter();
+    Hud().ShowTrenchActionButton(0);
+    for (const PixelSize size : {PixelSize{900, 720}, PixelSize{2400, 1080}, PixelSize{1280, 720}}) {
+        Screen::instance->Resize(size);
+        Step();
+        const Vec2 trench = Camera::main->WorldToScreen(Stage().WaypointsHelper->Trenches[0]);
+        EXPECT_NEAR(PixelOf("TrenchActionButton_0").x, trench.x, 2) << size.x;
+    }
 }
 
 TEST_F(HudTest, ASupplyCratePaysOnceAndNeverBeyondTheLimit) {

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "battle/controller/scene_controller.h"
 #include "battle/stage/stage_item_base_ctrl.h"
 #include "engine/base/random.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace tarnholt {
 
@@ -26,10 +28,16 @@ constexpr float SHORTEST_SHAKE = 0.01f;
 
 }  // namespace
 
-void CameraController::OnCreate() { instance = this; }
+void CameraController::OnCreate() {
+    instance = this;
+    Screen::instance->OnResized.Connect(this, [this] { _isViewResized = true; });
+}
 
 void CameraController::Update() {
     const SceneController& battle = *SceneController::instance;
+    // A new size of the window changes what the view shows as a pan does, paused or not; by the next frame the
+    // camera and the windows have taken it.
+    if (std::exchange(_isViewResized, false) && battle.stage) OnUpdateScenePan.Raise();
     if (battle.isPaused || !battle.stage) return;
     _UpdateTouch();
     if (_outOfLeftBoundary || _outOfRightBoundary) {

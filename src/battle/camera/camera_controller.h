@@ -70,6 +70,7 @@ private:
     float _clampSpeed = 0;
     bool _outOfLeftBoundary = false;
     bool _outOfRightBoundary = false;
+    bool _isViewResized = false;
 
     float shakeAmount = 0;
     float shakeDuration = 0;
