@@ -97,8 +97,9 @@ DefaultButtonCtrl& AddTileButton(GameObject& parent, std::string name, const Spo
     const float foot = height * 0.08f + (finish == Finish::CANVAS ? 0 : LIP / 2);
     button.Icon =
         &AddImage(*button.Face, "Icon", Fill(10, height * 0.08f, 10, foot + size * (isMain ? 1.05f : 1.2f)), icon);
-    // Room for a second line of the smallest letters, which then rises over the picture.
-    button.Text = &AddText(*button.Face, "Text", BottomBand(foot, std::max(size * 1.2f, 25.f), 6, 6),
+    // Room for a second line of the smallest letters, which then rises over the picture; clear of the rivets.
+    const float side = std::clamp(height * 0.1f, 6.f, 10.f);
+    button.Text = &AddText(*button.Face, "Text", BottomBand(foot, std::max(size * 1.2f, 25.f), side, side),
                            std::move(caption), lettering.Sized(size).Wrapped().Aligned(Anchor::BOTTOM));
     button.Text->style.lineHeight = 1;
     return button;
