@@ -27,6 +27,10 @@ constexpr float FAINTEST_SEEN = 0.2f;
 constexpr float CLEARANCE = 3;
 /// How far the tail's tip may reach onto its button, to find room in a narrow gap.
 constexpr float TIP_ON_BUTTON = 8;
+/// How much the hint swells as it pulses.
+constexpr float SWELL = 0.04f;
+/// The least room between the hint and the edge of the screen.
+constexpr float SCREEN_CLEARANCE = 2;
 
 /// The places along a side of the box where the tail may stand, the middle first.
 constexpr std::array ALONG{0.5f, 0.3f, 0.7f, 0.15f, 0.85f};
@@ -70,7 +74,7 @@ ToolTipComponentCtrl& ToolTipComponentCtrl::Build(GameObject& root) {
     const Theme::Spot inside = Theme::Fill(TEXT_MARGIN.x - 1, TEXT_MARGIN.y - 1, TEXT_MARGIN.x - 1, TEXT_MARGIN.y - 1);
     tip.Text = &Theme::AddVerbatim(root, "Text", inside, "", Theme::INK_LABEL.Sized(14).Wrapped());
     root.Add<LabelFit>(*tip.Text, TEXT_MARGIN, WIDEST_TEXT);
-    Theme::MakePulse(root, 0.04f);
+    Theme::MakePulse(root, SWELL);
     return tip;
 }
 
@@ -116,11 +120,14 @@ void TutorialTooltipCtrl::LateUpdate() {
     const Rect screen = Rect::Around({}, Canvas::Size());
     for (const Canvas* canvas : Canvas::All()) Gather(canvas->Object(), bubble, screen, 1, false, keepOut);
     for (Rect& rect : keepOut) rect = rect.Grown(Vec2(CLEARANCE));
+    // Against the edge of the screen the bubble would read as cut off.
+    const Rect inScreen = screen.Grown(-Vec2(SCREEN_CLEARANCE));
 
     // The button's rectangle and scale in canvas space, where the hint's box is measured for each place it may take.
     const Rect button = Object().WorldRect();
     const float scale = Object().LocalRect().Size().x > 0 ? button.Size().x / Object().LocalRect().Size().x : 1;
-    const Vec2 size = bubble.size * scale, inset = Vec2(SpeechBubble::TAIL * scale);
+    // Measured as the pulse swells it most, about the point of its tail.
+    const Vec2 size = bubble.size * scale * (1 + SWELL), inset = Vec2(SpeechBubble::TAIL * scale * (1 + SWELL));
     constexpr BubbleDirection ALL[] = {BubbleDirection::LEFT, BubbleDirection::RIGHT, BubbleDirection::TOP,
                                        BubbleDirection::BOTTOM};
     constexpr Vec2 EDGES[] = {Anchor::LEFT, Anchor::RIGHT, Anchor::TOP, Anchor::BOTTOM};
@@ -149,7 +156,7 @@ void TutorialTooltipCtrl::LateUpdate() {
         const Vec2 point = button.At(place.edge) + INWARD[side] * place.onButton * scale;
         const Vec2 pivot = edgeAt(side ^ 1, place.along);
         const Rect box = Rect::FromSize(point - size * pivot, size).Grown(-inset);
-        const float covered = CoveredArea(box, keepOut) + (box.Intersection(screen) == box ? 0 : 1e9f);
+        const float covered = CoveredArea(box, keepOut) + (box.Intersection(inScreen) == box ? 0 : 1e9f);
         if (bestCovered < 0 || covered < bestCovered) {
             best = place;
             bestCovered = covered;

@@ -282,7 +282,15 @@ void Survey(const GameObject& object, Surroundings around, std::vector<Sighting>
         if (around.row && !object.Get<ScrollView>()) around.inItem = true;
     }
     if (const auto* bubble = object.Get<SpeechBubble>(); bubble && bubble->BoxImage) {
-        sightings.push_back({&object, bubble->BoxImage->Object().WorldRect().Intersection(around.view), Kind::BUBBLE});
+        const Rect box = bubble->BoxImage->Object().WorldRect();
+        Sighting sighting{&object, box.Intersection(around.view), Kind::BUBBLE};
+        // A bubble against the edge of the screen reads as cut off, as a text against the edge of its plate does.
+        if (const float margin = Margin(box, WholeScreen()); margin < CLEARANCE - 0.05f) {
+            sighting.faults.push_back(margin < -TOLERANCE
+                                          ? "the bubble leaves the screen"
+                                          : fmt::format("the bubble is {:.1f} from the edge of the screen", margin));
+        }
+        sightings.push_back(std::move(sighting));
     }
     if (auto figure = SightFigure(object, around)) sightings.push_back(std::move(*figure));
     if (const Label* label = object.Get<Label>(); label && !label->Text().empty()) {
