@@ -20,7 +20,7 @@ TEST(LoadingScreen, ItsMottoIsInTheLanguageThatThePlayerChose) {
     Preferences preferences(data / "preferences.db");
     preferences.SetInt("selected_language_index", 1);
     preferences.Flush();
-    ASSERT_TRUE(WriteFile(script, "until \"HALTET DIE LINIE\" 5\nexpect LoadingScreen\n"));
+    ASSERT_TRUE(WriteFile(script, "until \"HALTET DIE STELLUNG\" 5\nexpect LoadingScreen\n"));
 
     const fs::path drive = fs::read_symlink("/proc/self/exe").replace_filename("tarnholt-drive");
     const int status = std::system(
