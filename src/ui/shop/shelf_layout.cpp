@@ -20,7 +20,7 @@ void AddMarks(ShopItemCtrl& tile, GameObject& face) {
     AddText(*tile.BestDealComponent, "Text", Fill(3, 0, 9, 5), "BEST DEAL", LABEL.Sized(12).Wrapped())
         .style.lineHeight = 0.95f;
 
-    tile.OfferPanel = &AddImage(face, "OfferPanel", BottomLeft(4, 4, 42, 42), "shop/seal").Object();
+    tile.OfferPanel = &AddImage(face, "OfferPanel", BottomLeft(12, 12, 42, 42), "shop/seal").Object();
     tile.OfferPanel->pivot = Anchor::CENTER;
     tile.OfferPanel->rotation = -12;
     tile.DiscountText = &AddVerbatim(*tile.OfferPanel, "DiscountText", Fill(3), "", NUMBER.Sized(16));
