@@ -2,7 +2,9 @@
 #include "ui/theme/theme.h"
 #include "ui/widgets/armature_ui_prefab_ctrl.h"
 #include "ui/widgets/count_down_timer_ctrl.h"
+#include "ui/widgets/default_button_ctrl.h"
 #include "ui/widgets/progress_panel_ctrl.h"
+#include "ui/widgets/resource_item_ctrl.h"
 #include "ui/widgets/resource_panel_ctrl.h"
 #include "ui/widgets/ui_sprite_animation_ctrl.h"
 
@@ -37,6 +39,20 @@ TEST_F(WidgetsTest, TheCountdownFormatsRealTimeAndStopsAtZero) {
         Wait(1.1);
         EXPECT_EQ(timer.TimerText->Text(), c.text);
     }
+}
+
+TEST_F(WidgetsTest, APriceThatCannotBePaidGreysItsButtonAndNoRewardOnItUndoesThat) {
+    const PriceButton buy = AddPriceButton(Layer(), "Buy", Sized(180, 60), "BUY");
+    const auto greyed = [&buy] { return buy.button.Background->color != WHITE; };
+    buy.price.SetData({Data::ResourceIDs::CASH, 500, false});
+    AddRewardChip(*buy.button.Face, Data::ResourceIDs::COINS, 100);
+    EXPECT_TRUE(greyed());
+    buy.button.SetInteractable(true);
+    EXPECT_TRUE(greyed());
+    buy.price.SetData({Data::ResourceIDs::CASH, 5, true});
+    EXPECT_FALSE(greyed());
+    buy.button.SetInteractable(false);
+    EXPECT_TRUE(greyed());
 }
 
 TEST_F(WidgetsTest, ASheetRunsLeftToRightAndDownward) {

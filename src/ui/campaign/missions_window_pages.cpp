@@ -1,5 +1,6 @@
 #include <array>
 
+#include "battle/controller/scene_controller.h"
 #include "core/config.h"
 #include "core/definitions/items.h"
 #include "core/store/local_store.h"
@@ -90,7 +91,9 @@ void MissionsWindowCtrl::_RenderCampaign(int locationId) {
     if (LocalStore::instance->IsLocationUnlocked(locationId)) return;
     UnlockOptionPanel->SetActive(true);
     Utils::ChangeText(UnlockText, std::to_string(location->unlockRank));
-    UnlockCostResourceItem->SetData({location->cost.costType, location->cost.cost});
+    UnlockCostResourceItem->SetData(
+        {location->cost.costType, location->cost.cost,
+         SceneController::instance->IsCostAvailable(location->cost.costType, location->cost.cost)});
 }
 
 void MissionsWindowCtrl::_AddSection(LocationType locationType, GameObject* heading) {

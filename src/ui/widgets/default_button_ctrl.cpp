@@ -58,7 +58,12 @@ void DefaultButtonCtrl::OnEnable() {
 
 void DefaultButtonCtrl::SetInteractable(bool isTrue) {
     interactable = isTrue;
-    SetGreyed(!isTrue);
+    SetGreyed(!isTrue || _isShortOfPrice);
+}
+
+void DefaultButtonCtrl::SetShortOfPrice(bool isTrue) {
+    _isShortOfPrice = isTrue;
+    SetGreyed(isTrue || !interactable);
 }
 
 void DefaultButtonCtrl::SetGreyed(bool isTrue) {

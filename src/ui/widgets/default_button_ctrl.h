@@ -45,6 +45,8 @@ public:
     void SetInteractable(bool isTrue);
     /// Only the look, for what can be tapped but not afforded.
     void SetGreyed(bool isTrue);
+    /// Told by the price on the button: greyed while the price cannot be paid, whether or not it reacts.
+    void SetShortOfPrice(bool isTrue);
 
 private:
     void OnCreate() override;
@@ -53,6 +55,7 @@ private:
     void _ShowPressed(bool pressed);
 
     Routine _pressAnimation;
+    bool _isShortOfPrice = false;
 };
 
 }  // namespace tarnholt

@@ -3,6 +3,7 @@
 #include "core/definitions/items.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/theme/elements.h"
+#include "ui/widgets/default_button_ctrl.h"
 
 namespace tarnholt {
 namespace {
@@ -34,6 +35,12 @@ void ResourceItemCtrl::SetData(const ResourceItemOptions& newData) {
     CountText->SetText(std::to_string(data.count));
     CountText->color =
         data.isAvailable ? UIController::instance->GetResourceColor(data.itemId) : Theme::Palette::SHORTAGE;
+    // A price that cannot be paid greys the button that it stands on, which may still be tapped to reach the shop;
+    // the chips of what the button gives leave it alone.
+    if (data.isAvailable == _greysButton) {
+        _greysButton = !data.isAvailable;
+        if (auto* button = Object().GetInParent<DefaultButtonCtrl>()) button->SetShortOfPrice(_greysButton);
+    }
 }
 
 void ResourceItemCtrl::HideCountText() { CountText->Object().SetActive(false); }

@@ -27,6 +27,9 @@ public:
 
     void SetData(const ResourceItemOptions& newData);
     void HideCountText();
+
+private:
+    bool _greysButton = false;
 };
 
 }  // namespace tarnholt
