@@ -45,7 +45,7 @@ NewRankWindowCtrl& NewRankWindowCtrl::Build(GameObject& root) {
 
     GameObject& sheet = AddPanel(frame, "Sheet", FillAround(NewRankWindowCtrl::SHEET_AROUND), Material::PAPER);
     window.UnlockedUnits = &AddGroup(sheet, "UnlockedUnits");
-    AddText(*window.UnlockedUnits, "Caption", TopBand(14, 28, 16, 16), "New troops unlocked", INK_TITLE.Sized(20));
+    AddText(*window.UnlockedUnits, "Caption", TopBand(14, 28, 16, 16), "Newly unlocked", INK_TITLE.Sized(20));
     window.UnlockedUnitsPanel =
         &AddGrid(*window.UnlockedUnits, "UnlockedUnitsPanel", FillAround(NewRankWindowCtrl::UNITS_AROUND),
                  NewRankWindowCtrl::CARD, NewRankWindowCtrl::CARD_GAP, 1);

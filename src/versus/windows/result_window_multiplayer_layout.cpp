@@ -38,7 +38,7 @@ ResultWindowMultiplayerCtrl& ResultWindowMultiplayerCtrl::Build(GameObject& root
     const Spot button = Sized(220, 52);
     AddButton(buttons, "MainMenuButton", button, "MAIN MENU", Finish::STEEL, "icons/home")
         .OnClick(window, &Window::OnClickMainMenuButton);
-    window.TryAgainButton = &AddButton(buttons, "TryAgainButton", button, "TRY AGAIN", Finish::GREEN, "icons/retry")
+    window.TryAgainButton = &AddButton(buttons, "TryAgainButton", button, "REMATCH", Finish::GREEN, "icons/retry")
                                  .OnClick(window, &Window::OnClickTryAgainButton)
                                  .Object();
     window.X3Panel = &AddButton(buttons, "X3Panel", button, "COINS x3", Finish::GREEN, "icons/video")
