@@ -24,7 +24,8 @@ constexpr float CARD_FLIGHT_TIME = 0.45f;
 constexpr float CARD_FLIGHT_GAP = 0.08f;
 constexpr float REVEAL_TIME = 0.25f;
 constexpr float CLOSE_DELAY = 3;
-constexpr float CARD_RADIUS = 100;
+/// Far enough out that neighbouring cards of five, an eighth of a turn apart, stand clear of each other.
+constexpr float CARD_RADIUS = 115;
 constexpr float FAN_ANGLE = 180;
 constexpr float DEALING_VOLUME = 0.2f;
 
