@@ -72,7 +72,7 @@ void AddExtraClaim(DailyRewardsWindowCtrl& window, GameObject& side) {
         window.images[index++] = &AddImage(*button.Face, sprite, Right(26, 2, 34, 34), sprite).Object();
     }
     window.ExtraFactorText =
-        &AddVerbatim(*button.Face, "ExtraFactorText", BottomRight(5, 3, 22, 22), "", NUMBER.Right());
+        &AddVerbatim(*button.Face, "ExtraFactorText", Right(6, 2, 22, 22), "", NUMBER.Right());
 }
 
 }  // namespace
