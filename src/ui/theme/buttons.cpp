@@ -114,7 +114,8 @@ PriceButton AddPriceButton(GameObject& parent, std::string name, const Spot& spo
     const float height = HeightOf(spot);
     const bool stacked = height >= STACKED_PRICE_HEIGHT;
     const float foot = std::max(10.f, height * 0.18f);
-    const Spot textSpot = stacked ? Fill(10, 2, 10, foot + 28) : Fill(10, 2, 83 + ICON_GAP, LIP);
+    // Over a price the caption keeps below the face's rim.
+    const Spot textSpot = stacked ? Fill(10, 6, 10, foot + 28) : Fill(10, 2, 83 + ICON_GAP, LIP);
     const Spot priceSpot = stacked ? BottomBand(foot, 26, 18, 18) : Right(11, LIP / 2, 72, 26);
     button.Text = &AddText(*button.Face, "Text", textSpot, std::move(caption),
                            CaptionFor(finish, std::min(height, 48.f)).Wrapped());
