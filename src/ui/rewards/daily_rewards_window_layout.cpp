@@ -71,8 +71,7 @@ void AddExtraClaim(DailyRewardsWindowCtrl& window, GameObject& side) {
     for (const char* sprite : {"cash_icon", "fuel_icon", "coin_icon"}) {
         window.images[index++] = &AddImage(*button.Face, sprite, Right(26, 2, 34, 34), sprite).Object();
     }
-    window.ExtraFactorText =
-        &AddVerbatim(*button.Face, "ExtraFactorText", Right(6, 2, 22, 22), "", NUMBER.Right());
+    window.ExtraFactorText = &AddVerbatim(*button.Face, "ExtraFactorText", Right(6, 2, 22, 22), "", NUMBER.Right());
 }
 
 }  // namespace
