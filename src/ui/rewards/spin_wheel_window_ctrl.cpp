@@ -116,7 +116,6 @@ void SpinWheelWindowCtrl::_RefreshPrice() {
     const int price = Items::instance->spinWheelCost;
     const bool isAffordable = LocalStore::instance->coinCount() >= price;
     SpinPrice->SetData({COINS, price, isAffordable});
-    SpinButton->SetGreyed(!isAffordable || !SpinButton->interactable);
 }
 
 void SpinWheelWindowCtrl::OnClickLuckySpinButton() {

@@ -43,14 +43,14 @@ public:
     void OnClickThis();
     /// A button that does not react is greyed.
     void SetInteractable(bool isTrue);
-    /// Only the look, for what can be tapped but not afforded.
-    void SetGreyed(bool isTrue);
     /// Told by the price on the button: greyed while the price cannot be paid, whether or not it reacts.
     void SetShortOfPrice(bool isTrue);
 
 private:
     void OnCreate() override;
     void OnEnable() override;
+    /// Only the look.
+    void SetGreyed(bool isTrue);
     bool _IsFilteredOut() const;
     void _ShowPressed(bool pressed);
 
