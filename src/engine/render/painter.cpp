@@ -131,12 +131,11 @@ TextureRegion Painter::Resolve(const Sprite& sprite, float pixelsPerUnit, bool g
 
 TextureRegion Painter::Solid() { return _found ? _Found(_textures.FindSolid()) : _textures.GetSolid(); }
 
-const GlyphRegion& Painter::Glyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
+const GlyphRegion* Painter::Glyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
     if (!_found) return _textures.GetGlyph(typeface, code, pixelSize, outline);
-    static const GlyphRegion none;
     const GlyphRegion* glyph = _textures.FindGlyph(typeface, code, pixelSize, outline);
     _missed |= !glyph;
-    return glyph ? *glyph : none;
+    return glyph;
 }
 
 template <typename T>

@@ -97,8 +97,9 @@ public:
     TextureRegion Resolve(const Sprite& sprite, float pixelsPerUnit, bool grey = false);
     /// A plain white region, for shapes without a picture.
     TextureRegion Solid();
-    /// A letter rasterised at that size, with an outline that many pixels wide, or 0 for the letter itself.
-    const GlyphRegion& Glyph(Typeface typeface, char32_t code, int pixelSize, int outline);
+    /// A letter rasterised at that size, with an outline that many pixels wide, or 0 for the letter itself; nothing
+    /// while it is not at hand in this frame.
+    const GlyphRegion* Glyph(Typeface typeface, char32_t code, int pixelSize, int outline);
 
     /// A painter for a part of the frame, drawn on another thread into a list of its own, with this one's clip,
     /// density and size. It uses only pictures already at hand, looked for in `found` first: when one is not, the part

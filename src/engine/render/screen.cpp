@@ -126,7 +126,8 @@ const DrawList& Screen::Record(PixelSize size, const std::function<void(Painter&
     _OpenDevice();
     const auto now = std::chrono::steady_clock::now();
     const auto start = std::exchange(_frameStart, {});
-    _textures->BeginFrame(patient, start == std::chrono::steady_clock::time_point{} ? now : start);
+    _textures->BeginFrame(patient || std::exchange(_nextWhole, false),
+                          start == std::chrono::steady_clock::time_point{} ? now : start);
     _list->background = BLACK;
     _list->vertices.clear();
     _list->indices.clear();

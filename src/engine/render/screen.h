@@ -46,6 +46,9 @@ public:
     /// Collects what `paint` draws for a target of that size. The list holds until the next call. Unless the call is
     /// patient, art that is still being rasterised when the frame's time is up is left out until it is ready.
     const DrawList& Record(PixelSize size, const std::function<void(Painter&)>& paint, bool patient = false);
+    /// The next list is recorded patiently, however long that takes: for a window that appears all at once, whose
+    /// words and pictures would otherwise come in over several frames. The frame before stands meanwhile.
+    void RecordNextWhole() { _nextWhole = true; }
     /// When the frame that the next list is recorded for began; its time for art is counted from then.
     void MarkFrameStart(std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now()) {
         _frameStart = start;
@@ -77,6 +80,7 @@ private:
     std::unique_ptr<TextureCache> _textures;
     std::unique_ptr<DrawList> _list;
     std::chrono::steady_clock::time_point _frameStart{};
+    bool _nextWhole = false;
 };
 
 }  // namespace tarnholt

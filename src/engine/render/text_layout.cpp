@@ -74,25 +74,43 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen,
     const float unitsPerPixel = _fontSize / static_cast<float>(pixelSize);
     Affine glyphToScreen = crisp ? Affine{} : toScreen * Affine::Scaling({unitsPerPixel, -unitsPerPixel});
 
-    const auto drawGlyphs = [&](int outline, Color paint) {
+    // A text is drawn whole or not at all: one with letters still missing would read as another ("2 2" for "20/20").
+    thread_local std::vector<const GlyphRegion*> pictures;
+    const auto gather = [&](int outline) {
+        pictures.clear();
+        for (const Line& line : _lines) {
+            for (const Glyph& glyph : line.glyphs) {
+                const GlyphRegion* picture = painter.Glyph(_style.face, glyph.code, pixelSize, outline);
+                if (!picture) return false;
+                pictures.push_back(picture);
+            }
+        }
+        return true;
+    };
+    const auto drawGlyphs = [&](Color paint) {
         float baseline = bounds.max.y - BASELINE * _fontSize;
+        auto picture = pictures.begin();
         for (const Line& line : _lines) {
             const float left = bounds.min.x + (_extent.x - line.width * _fontSize) * _style.alignment.x;
             for (const Glyph& glyph : line.glyphs) {
-                const auto& picture = painter.Glyph(_style.face, glyph.code, pixelSize, outline);
-                if (picture.box.IsEmpty()) continue;
+                const GlyphRegion& region = **picture++;
+                if (region.box.IsEmpty()) continue;
                 const Vec2 pen = toScreen.Apply(Vec2{left + glyph.x * _fontSize, baseline});
                 glyphToScreen.origin = crisp ? Vec2{std::round(pen.x), std::round(pen.y)} : pen;
-                painter.DrawRegion(picture.region, picture.box, glyphToScreen, {paint});
+                painter.DrawRegion(region.region, region.box, glyphToScreen, {paint});
             }
             baseline -= _style.lineHeight * _fontSize;
         }
     };
-    if (_style.outline > 0) {
-        const int outline = std::max(1, ToInt(std::round(_style.outline * static_cast<float>(pixelSize))));
-        drawGlyphs(outline, _style.outlineColor.Faded(color.a * color.a));
+    const int outline =
+        _style.outline > 0 ? std::max(1, ToInt(std::round(_style.outline * static_cast<float>(pixelSize)))) : 0;
+    // The plain letters are asked for first, so that a text without them costs no outlines.
+    if (!gather(0) || (outline > 0 && !gather(outline))) return;
+    if (outline > 0) {
+        drawGlyphs(_style.outlineColor.Faded(color.a * color.a));
+        gather(0);
     }
-    drawGlyphs(0, color);
+    drawGlyphs(color);
 }
 
 TextLayout::Line TextLayout::_SetLine(std::u32string_view text) const {

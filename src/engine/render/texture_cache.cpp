@@ -33,6 +33,8 @@ constexpr int64_t IDLE_FRAMES = 600;
 /// How long after its start a frame may wait for the pictures that it draws, leaving the rest of a frame of 50 ms for
 /// the step before and for the device after.
 constexpr auto FRAME_BUDGET = std::chrono::milliseconds(15);
+/// How long a frame may spend on rasterising letters. A letter takes a few hundredths of a millisecond.
+constexpr auto GLYPH_BUDGET = std::chrono::milliseconds(4);
 
 SDL_BlendMode PremultipliedBlend() {
     constexpr auto ONE = SDL_BLENDFACTOR_ONE, REST = SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA;
@@ -116,11 +118,10 @@ TextureCache::~TextureCache() = default;
 void TextureCache::BeginFrame(bool patient, RasterWorker::Clock::time_point start) {
     _patient = patient;
     _frameStart = start;
+    _glyphTime = {};
     _found.Forget();
     _Trim();
 }
-
-bool TextureCache::_IsLate() const { return !_patient && RasterWorker::Clock::now() > _frameStart + FRAME_BUDGET; }
 
 void TextureCache::FinishFrame() {
     const auto deadline = _patient ? RasterWorker::Clock::time_point::max() : _frameStart + FRAME_BUDGET;
@@ -187,19 +188,21 @@ std::optional<TextureRegion> TextureCache::FindSolid() const {
     return _solid.texture ? std::optional(_solid) : std::nullopt;
 }
 
-const GlyphRegion& TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
+const GlyphRegion* TextureCache::GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline) {
     const uint64_t key = GlyphKey(typeface, code, pixelSize, outline);
-    // Text too is left for a later frame once this one's time is up.
-    static const GlyphRegion none;
-    if (_IsLate() && !_glyphs.contains(key)) return none;
+    // Text too is left for a later frame once this frame's time for it is up. That time is its own, however long the
+    // step before took: a new window's words would otherwise wait for as long as its opening keeps the frames late.
+    if (!_patient && _glyphTime > GLYPH_BUDGET && !_glyphs.contains(key)) return nullptr;
     const auto [entry, isNew] = _glyphs.try_emplace(key);
     if (isNew) {
+        const auto start = RasterWorker::Clock::now();
         const GlyphPicture picture = Fonts::instance->Rasterise(typeface, code, pixelSize, outline);
+        _glyphTime += RasterWorker::Clock::now() - start;
         if (!picture.bitmap.Pixels().empty()) {
             entry->second = {_AddToAtlas(picture.bitmap), Rect::FromSize(picture.offset, picture.bitmap.Size())};
         }
     }
-    return entry->second;
+    return &entry->second;
 }
 
 TextureRegion TextureCache::GetSolid() {

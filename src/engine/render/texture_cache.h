@@ -64,7 +64,8 @@ public:
     /// Starts rasterising vector art on another thread, so that a picture costs its frame no more than its upload when
     /// it comes into view. Asking again keeps it for another while; one never drawn is dropped.
     void Prepare(const Sprite& sprite, float pixelsPerUnit);
-    const GlyphRegion& GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
+    /// Nothing once the frame's time is up and the glyph is not at hand yet: a later frame rasterises it.
+    const GlyphRegion* GetGlyph(Typeface typeface, char32_t code, int pixelSize, int outline);
     TextureRegion GetSolid();
 
     /// While a frame is drawn on several threads, each of them finds with these what is at hand without rasterising
@@ -114,7 +115,6 @@ private:
         TextureRegion region;
     };
     void _Trim();
-    bool _IsLate() const;
     float _FittedScale(const Sprite& sprite, float pixelsPerUnit) const;
     PixelSize _RasterSize(const Sprite& sprite, float scale) const;
     bool _IsShared(const Sprite& sprite, PixelSize size) const;
@@ -142,6 +142,8 @@ private:
     bool _patient = true;
     int64_t _frame = 0;
     RasterWorker::Clock::time_point _frameStart;
+    /// Spent in this frame on rasterising letters.
+    RasterWorker::Clock::duration _glyphTime{};
     std::vector<std::unique_ptr<Page>> _pages;
     /// By the sprite's index.
     std::vector<std::vector<Raster>> _rasters;

@@ -3,6 +3,7 @@
 #include "core/item_ids.h"
 #include "core/store/local_store.h"
 #include "core/utils/scene_utils.h"
+#include "engine/render/screen.h"
 #include "engine/ui/label.h"
 #include "ui/framework/ui_controller.h"
 #include "ui/widgets/armature_ui_prefab_ctrl.h"
@@ -29,6 +30,8 @@ void WindowController::_ShowWindow(const WindowTemplate& windowTemplate, const W
     window.SetOptions(options);
     // A window may close in its own set-up.
     if (options->JoinsBackStack() && !window.isClosing) _activedWindows.emplace_back(&window);
+    // A window comes whole, never with its words or pictures coming in one after another.
+    Screen::instance->RecordNextWhole();
 }
 
 void WindowController::_SetChrome(const ClosableWindowOptions& options) {

@@ -1,5 +1,7 @@
 #include "ui/theme/theme.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator.h"
 #include "engine/time/tween.h"
 
@@ -7,6 +9,8 @@ namespace tarnholt::Theme {
 namespace {
 
 constexpr float SHOW_TIME = 0.22f;
+/// Where a window's showing starts: a frame into it.
+constexpr float SHOW_START = 1 / 60.f / SHOW_TIME;
 constexpr float HIDE_TIME = 0.12f;
 constexpr float SMALLEST_POP = 0.85f;
 constexpr float DIALOG_RIM = 12;
@@ -49,7 +53,12 @@ void MakeAnimated(ClosableWindowCtrl& window, GameObject* popping) {
     window.WindowAnimator = &root.Add<Animator>(Clock::REAL);
     window.WindowAnimator
         ->AddClip("show", {.duration = SHOW_TIME,
-                           .apply = [pose](float t) { pose(Eased(Ease::OUT_CUBIC, t), Eased(Ease::OUT_BACK, t)); }})
+                           .apply =
+                               [pose](float t) {
+                                   // Faintly there from its first frame, which is drawn whole with all its art.
+                                   t = std::max(t, SHOW_START);
+                                   pose(Eased(Ease::OUT_CUBIC, t), Eased(Ease::OUT_BACK, t));
+                               }})
         .AddClip("hide", {.duration = HIDE_TIME,
                           .apply = [pose](float t) { pose(1 - t, 1 - t / 2); },
                           .onEnd = [&window] { window.CloseEvent(); }});
