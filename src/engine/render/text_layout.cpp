@@ -27,6 +27,17 @@ std::u32string ToPrintable(std::string_view text) {
     return codes;
 }
 
+/// A compound may break after its hyphen, but never so that a piece of one or two letters stands alone at either side:
+/// "Wi-Fi", "Dépensez-le".
+bool IsHyphenBreak(std::u32string_view text, size_t at) {
+    constexpr size_t SHORTEST_PIECE = 3;
+    if (at < 2 || text[at - 1] != '-') return false;
+    const size_t before = text.find_last_of(U" -", at - 2);
+    const size_t piece = before == std::u32string_view::npos ? at - 1 : at - 2 - before;
+    const size_t after = std::min(text.find_first_of(U" -", at), text.size()) - at;
+    return piece >= SHORTEST_PIECE && after >= SHORTEST_PIECE;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) : _style(style), _fontSize(style.size) {
@@ -43,6 +54,7 @@ TextLayout::TextLayout(std::string_view text, const TextStyle& style, Vec2 box) 
         const Vec2 room = limit / _fontSize;
         const bool wordsWhole = _BreakLines(codes, style.wrap ? room.x : NO_LIMIT);
         const bool fits = widest() <= room.x && _Height(_lines.size()) <= room.y;
+        _split = !wordsWhole;
         if (fits && wordsWhole) break;
         if (_fontSize > smallest) continue;
         if (!fits) _Cut(room);
@@ -141,7 +153,7 @@ bool TextLayout::_BreakLines(std::u32string_view text, float width) {
             size_t end = first + 1;
             while (end + 1 < paragraph.size() && edge(end + 1) - edge(first) <= width) ++end;
             size_t gap = end;
-            while (gap > first && paragraph[gap] != ' ' && paragraph[gap - 1] != '-') --gap;
+            while (gap > first && paragraph[gap] != ' ' && !IsHyphenBreak(paragraph, gap)) --gap;
             wordsWhole &= gap > first;
             if (gap > first) end = gap;
             _lines.push_back(_SetLine(paragraph.substr(first, end - first)));

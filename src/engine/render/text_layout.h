@@ -44,6 +44,8 @@ public:
     float FontSize() const { return _fontSize; }
     /// Some of the text did not fit even at its smallest size.
     bool IsCut() const { return _cut; }
+    /// A word did not fit its line even at the smallest size, and goes on in the next.
+    bool IsSplit() const { return _split; }
 
     /// The right end of the last line's top, from the top left of the first, y down.
     Vec2 LastLineEnd() const;
@@ -73,6 +75,7 @@ private:
     Vec2 _extent{};
     float _fontSize = 0;
     bool _cut = false;
+    bool _split = false;
 };
 
 }  // namespace tarnholt

@@ -35,7 +35,7 @@ CampaignItemCtrl& CampaignItemCtrl::Build(GameObject& root) {
     item.TopPanelImage->Object().pivot = Anchor::BOTTOM;
     item.TopPanelImage->Object().position.y = 14;
     item.MissionText =
-        &AddVerbatim(item.TopPanelImage->Object(), "MissionText", Fill(4, 2, 4, 4), {}, NUMBER.Sized(18));
+        &AddVerbatim(item.TopPanelImage->Object(), "MissionText", Fill(8, 2, 8, 4), {}, NUMBER.Sized(18));
     item.IndicatorArrow = &AddBobbingArrow(face);
     return item;
 }

@@ -69,7 +69,8 @@ void AddDetails(Map& window, GameObject& frame) {
                              .Object();
     DefaultButtonCtrl& video = AddButton(bar, "VideoButton", Right(176, 0, 112, 52), "", Finish::GREEN);
     AddImage(*video.Face, "Film", Left(7, 2, 32, 32), "icons/video");
-    AddText(*video.Face, "Caption", Fill(43, 5, 7, 9), "EASIER BATTLE", LABEL.Wrapped());
+    // Clear of the rivets on the right.
+    AddText(*video.Face, "Caption", Fill(43, 5, 12, 9), "EASIER BATTLE", LABEL.Wrapped());
     video.OnClick(window, &Map::onclikvidoebutton);
     const PriceButton play = AddPriceButton(bar, "PlayButton", Right(0, 0, 170, 52), "PLAY", Finish::RED);
     window.PlayButton = &play.button.OnClick(window, &Map::OnClickPlayButton);

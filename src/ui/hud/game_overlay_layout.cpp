@@ -149,7 +149,7 @@ void AddDeveloperAids(Hud& hud) {
     for (const int boosterId : Data::BoosterPackItemIDs::ALL) {
         hud.BoosterPackItemButtons.push_back(&BoosterPackItemButtonCtrl::AddTo(row, boosterId));
     }
-    AddButton(row, "FinishButton", Sized(76, 40), "FINISH", Finish::STEEL).OnClick(hud, &Hud::OnClickFinishButton);
+    AddButton(row, "FinishButton", Sized(96, 40), "FINISH", Finish::STEEL).OnClick(hud, &Hud::OnClickFinishButton);
     hud.DeveloperAids = &row;
 }
 

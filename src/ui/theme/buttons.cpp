@@ -13,6 +13,19 @@ constexpr float STACKED_PRICE_HEIGHT = 60;
 /// The room between a button's icon or price and its caption.
 constexpr float ICON_GAP = 6;
 constexpr float SHINE_PERIOD = 2.8f;
+/// From a side, and from the bottom, of a button's face to the far side of its lower rivets, and the room that a
+/// caption keeps from them.
+constexpr float BESIDE_RIVETS = 9;
+constexpr float OVER_RIVETS = 13.5f;
+/// With the caption's outline.
+constexpr float RIVET_CLEARANCE = 3.5f;
+constexpr float SHORT_TILE_RIVETS = 0.75f;
+/// From a side of a button to its caption, which lies between the rivets' rows unless the button is low.
+constexpr float CAPTION_SIDE = 11;
+/// A short tile's caption may shrink this far to keep its words whole between the rivets.
+constexpr float SMALLEST_SHORT_CAPTION = 10;
+/// A tile at least this tall has room for its caption over its rivets.
+constexpr float TALL_TILE = 80;
 
 DefaultButtonCtrl& AddBlankButton(GameObject& parent, std::string name, const Spot& spot, Finish finish) {
     DefaultButtonCtrl& button = MakeButton(AddGroup(parent, std::move(name), spot));
@@ -73,8 +86,8 @@ DefaultButtonCtrl& AddButton(GameObject& parent, std::string name, const Spot& s
     const float side = icon.empty() ? 0 : std::min(height - 16, 36.f);
     const float gap = icon.empty() ? 0 : ICON_GAP;
     if (!icon.empty()) button.Icon = &AddImage(*button.Face, "Icon", Left(11, LIP / 2, side, side), icon);
-    button.Text = &AddText(*button.Face, "Text", Fill(11 + side + gap, 2, 11, LIP), std::move(caption),
-                           CaptionFor(finish, std::min(height, 48.f)).Wrapped());
+    button.Text = &AddText(*button.Face, "Text", Fill(CAPTION_SIDE + side + gap, 2, CAPTION_SIDE, LIP),
+                           std::move(caption), CaptionFor(finish, std::min(height, 48.f)).Wrapped());
     return button;
 }
 
@@ -94,14 +107,19 @@ DefaultButtonCtrl& AddTileButton(GameObject& parent, std::string name, const Spo
     const Lettering lettering = CaptionFor(finish, height);
     const bool isMain = lettering.style.face == Typeface::TITLE;
     const float size = isMain ? height * 0.3f : std::clamp(height * 0.19f, 12.f, 16.f);
-    const float foot = height * 0.08f + (finish == Finish::CANVAS ? 0 : LIP / 2);
+    // A caption keeps clear of the rivets: above them on a tall tile, between them on a short one.
+    const bool isTall = height >= TALL_TILE;
+    const float foot = std::max(height * 0.08f + (finish == Finish::CANVAS ? 0 : LIP / 2), isTall ? OVER_RIVETS : 0);
+    // On a short one the rivets are smaller, and nearer the corners.
+    if (!isTall) button.Background->borderScale = SHORT_TILE_RIVETS;
+    const float side = isTall ? 6 : BESIDE_RIVETS * SHORT_TILE_RIVETS + RIVET_CLEARANCE;
     button.Icon =
         &AddImage(*button.Face, "Icon", Fill(10, height * 0.08f, 10, foot + size * (isMain ? 1.05f : 1.2f)), icon);
-    // Room for a second line of the smallest letters, which then rises over the picture; clear of the rivets.
-    const float side = std::clamp(height * 0.1f, 6.f, 10.f);
+    // Room for a second line of the smallest letters, which then rises over the picture.
     button.Text = &AddText(*button.Face, "Text", BottomBand(foot, std::max(size * 1.2f, 25.f), side, side),
                            std::move(caption), lettering.Sized(size).Wrapped().Aligned(Anchor::BOTTOM));
     button.Text->style.lineHeight = 1;
+    if (!isTall) button.Text->style.minSize = SMALLEST_SHORT_CAPTION;
     return button;
 }
 

@@ -133,6 +133,17 @@ TEST_F(ToolkitTest, TextWrapsThenShrinksThenIsCut) {
     EXPECT_LE(cut.Size().y, 30.1f);
 }
 
+// Too narrow for the whole compound: one that may break keeps its size, the others shrink to stay whole.
+TEST_F(ToolkitTest, ACompoundBreaksAtItsHyphenOnlyBetweenPiecesOfThreeLettersOrMore) {
+    const TextStyle style{.size = 20, .minSize = 8, .wrap = true};
+    for (const auto& [text, breaks] :
+         {std::pair{"lance-flammes", true}, {"Wi-Fi", false}, {"Dépensez-le", false}, {"a-b-c-d", false}}) {
+        const float width = TextLayout(text, style, {}).Size().x;
+        const TextLayout layout(text, style, {width * 0.8f, 100});
+        EXPECT_EQ(layout.FontSize() == 20, breaks) << text;
+    }
+}
+
 TEST_F(ToolkitTest, ATextFieldEditsCharactersAndKeepsTheKeysToItself) {
     GameObject& box = canvas.AddChild("field").Place(Anchor::CENTER, {}, {60, 40});
     auto& field = box.Add<TextField>(box.AddChild("text").Stretch().Add<Label>());

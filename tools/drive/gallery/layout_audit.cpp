@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <regex>
 #include <unordered_map>
 
 #include "core/localization/localization_controller.h"
@@ -209,6 +210,42 @@ std::optional<CaptionKind> CaptionKindOf(const Label& label) {
     return CaptionKind{window, false, label.style.face, label.style.size, label.color};
 }
 
+/// The round studs in the corners of a sliced plate's art, such as a button's rivets, as circles in the art's units
+/// from its top left.
+const std::vector<std::pair<Vec2, float>>& StudsOf(const Image& image) {
+    static std::unordered_map<std::string, std::vector<std::pair<Vec2, float>>> known;
+    auto [entry, isNew] = known.try_emplace(image.sprite->Name());
+    if (!isNew) return entry->second;
+    static const std::regex CIRCLE(R"re(<circle cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re");
+    const std::string& svg = image.sprite->Svg();
+    const Vec2 size = image.sprite->Bounds().Size();
+    for (auto match = std::sregex_iterator(svg.begin(), svg.end(), CIRCLE); match != std::sregex_iterator(); ++match) {
+        const Vec2 centre{std::stof((*match)[1]), std::stof((*match)[2])};
+        const Vec2 fromEdge{std::min(centre.x, size.x - centre.x), std::min(centre.y, size.y - centre.y)};
+        if (std::max(fromEdge.x, fromEdge.y) < image.border) entry->second.emplace_back(centre, std::stof((*match)[3]));
+    }
+    return entry->second;
+}
+
+/// The studs of a sliced plate where they are drawn, in canvas space. Its corners are drawn at one scale, the art's
+/// border to the corner's side.
+std::vector<Rect> StudsOnScreen(const Image& image) {
+    std::vector<Rect> studs;
+    if (image.mode != Image::Mode::SLICED || !image.sprite || !image.sprite->IsVector()) return studs;
+    const Rect rect = image.Object().LocalRect();
+    const Vec2 size = image.sprite->Bounds().Size();
+    const float corner = std::min({image.border * image.borderScale, rect.Size().x / 2, rect.Size().y / 2});
+    const float scale = corner / image.border;
+    for (const auto& [centre, radius] : StudsOf(image)) {
+        const float x =
+            centre.x < size.x / 2 ? rect.min.x + centre.x * scale : rect.max.x - (size.x - centre.x) * scale;
+        const float y =
+            centre.y < size.y / 2 ? rect.max.y - centre.y * scale : rect.min.y + (size.y - centre.y) * scale;
+        studs.push_back(image.Object().LocalToWorld().Apply(Rect::Around({x, y}, Vec2(2 * radius * scale))));
+    }
+    return studs;
+}
+
 Sighting SightText(const Label& label, const Surroundings& around) {
     const GameObject& object = label.Object();
     const TextLayout& layout = label.Layout();
@@ -231,6 +268,9 @@ Sighting SightText(const Label& label, const Surroundings& around) {
     }
     if (!isPlayers) text.captionKind = CaptionKindOf(label);
     if (layout.IsCut() && !isPlayers) text.faults.push_back(fmt::format("\"{}\" is cut", label.Text()));
+    if (layout.IsSplit() && !isPlayers) {
+        text.faults.push_back(fmt::format("\"{}\" breaks a word across lines", label.Text()));
+    }
     if (!isPlayers && !IsLanguageName(object) && IsLeftInEnglish(label.Text())) {
         text.faults.push_back(fmt::format("\"{}\" is shown in English", label.Text()));
     }
@@ -243,6 +283,17 @@ Sighting SightText(const Label& label, const Surroundings& around) {
             text.faults.push_back(fmt::format("\"{}\" {} the edge of {}", label.Text(),
                                               margin < -TOLERANCE ? "runs over" : fmt::format("is {:.1f} from", margin),
                                               PathOf(*around.box)));
+        }
+        // The plate's rivets are part of its edge.
+        if (const Image* plate = around.box->Get<Image>(); plate && box.Contains(ink.Center())) {
+            for (const Rect& stud : StudsOnScreen(*plate)) {
+                if (const float gap = Gap(ink, stud); gap < CLEARANCE - 0.05f) {
+                    text.faults.push_back(fmt::format("\"{}\" {} a rivet of {}", label.Text(),
+                                                      gap < 0 ? "runs over" : fmt::format("is {:.1f} from", gap),
+                                                      PathOf(*around.box)));
+                    break;
+                }
+            }
         }
     }
     return text;
