@@ -132,7 +132,7 @@ SET_PIECES = {
                                                         4: {STORMTROOPER: 2, VETERAN_SENTRY: 3}}),
     80: dataclasses.replace(_themed(80, "storm"), garrison=1.0),
     84: dataclasses.replace(RHYTHM[3], garrison=0.85),
-    85: _ambush("storm", garrison=2.3),
+    85: _ambush("storm", garrison=2.2),
     88: dataclasses.replace(RHYTHM[7], holds=1),
     # More stormtroopers than a themed garrison may hold in one trench.
     95: dataclasses.replace(_ambush("storm"), trenches={1: {STORMTROOPER: 2}, 2: {STORMTROOPER: 2},
