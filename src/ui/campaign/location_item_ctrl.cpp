@@ -31,7 +31,7 @@ LocationItemCtrl& LocationItemCtrl::Build(GameObject& root) {
     GameObject& plate = AddPanel(face, "NamePanel", BottomBand(2, 48, 2, 2), Material::INSET);
     tile.NamePanelButtonBG =
         &AddImage(plate, "NamePanelButtonBG", Fill(), "ui/button_green", Image::Mode::SLICED).Object();
-    tile.NameText = &AddText(plate, "NameText", Fill(10, 2, 10, 4), {}, HEADING.Sized(18).Wrapped());
+    tile.NameText = &AddText(plate, "NameText", Fill(12, 5, 12, 7), {}, HEADING.Sized(18).Wrapped());
     return tile;
 }
 
