@@ -87,8 +87,8 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen,
     Affine glyphToScreen = crisp ? Affine{} : toScreen * Affine::Scaling({unitsPerPixel, -unitsPerPixel});
 
     // A text is drawn whole or not at all: one with letters still missing would read as another ("2 2" for "20/20").
-    thread_local std::vector<const GlyphRegion*> pictures;
-    const auto gather = [&](int outline) {
+    thread_local std::vector<const GlyphRegion*> plain, outlined;
+    const auto gather = [&](int outline, std::vector<const GlyphRegion*>& pictures) {
         pictures.clear();
         for (const Line& line : _lines) {
             for (const Glyph& glyph : line.glyphs) {
@@ -99,7 +99,7 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen,
         }
         return true;
     };
-    const auto drawGlyphs = [&](Color paint) {
+    const auto drawGlyphs = [&](const std::vector<const GlyphRegion*>& pictures, Color paint) {
         float baseline = bounds.max.y - BASELINE * _fontSize;
         auto picture = pictures.begin();
         for (const Line& line : _lines) {
@@ -117,12 +117,9 @@ void TextLayout::Draw(Painter& painter, const Rect& box, const Affine& toScreen,
     const int outline =
         _style.outline > 0 ? std::max(1, ToInt(std::round(_style.outline * static_cast<float>(pixelSize)))) : 0;
     // The plain letters are asked for first, so that a text without them costs no outlines.
-    if (!gather(0) || (outline > 0 && !gather(outline))) return;
-    if (outline > 0) {
-        drawGlyphs(_style.outlineColor.Faded(color.a * color.a));
-        gather(0);
-    }
-    drawGlyphs(color);
+    if (!gather(0, plain) || (outline > 0 && !gather(outline, outlined))) return;
+    if (outline > 0) drawGlyphs(outlined, _style.outlineColor.Faded(color.a * color.a));
+    drawGlyphs(plain, color);
 }
 
 TextLayout::Line TextLayout::_SetLine(std::u32string_view text) const {

@@ -13,15 +13,17 @@ constexpr float STACKED_PRICE_HEIGHT = 60;
 /// The room between a button's icon or price and its caption.
 constexpr float ICON_GAP = 6;
 constexpr float SHINE_PERIOD = 2.8f;
-/// From a side, and from the bottom, of a button's face to the far side of its lower rivets, and the room that a
-/// caption keeps from them.
+/// Where the rivets of a button's art end (ui/button_*.svg): this far from a side of its face, and this far up from its
+/// bottom for the lower ones.
 constexpr float BESIDE_RIVETS = 9;
 constexpr float OVER_RIVETS = 13.5f;
-/// With the caption's outline.
+/// The room that a caption keeps from a rivet beside it, its outline included.
 constexpr float RIVET_CLEARANCE = 3.5f;
+/// The rivets of a short tile are drawn smaller, and so nearer its corners.
 constexpr float SHORT_TILE_RIVETS = 0.75f;
-/// From a side of a button to its caption, which lies between the rivets' rows unless the button is low.
-constexpr float CAPTION_SIDE = 11;
+/// From a side of a button to its caption. A caption at the middle of an ordinary button lies between the rows of its
+/// rivets, so that its outline is the most that reaches them.
+constexpr float CAPTION_SIDE = BESIDE_RIVETS + 2;
 /// A short tile's caption may shrink this far to keep its words whole between the rivets.
 constexpr float SMALLEST_SHORT_CAPTION = 10;
 /// A tile at least this tall has room for its caption over its rivets.
@@ -110,7 +112,6 @@ DefaultButtonCtrl& AddTileButton(GameObject& parent, std::string name, const Spo
     // A caption keeps clear of the rivets: above them on a tall tile, between them on a short one.
     const bool isTall = height >= TALL_TILE;
     const float foot = std::max(height * 0.08f + (finish == Finish::CANVAS ? 0 : LIP / 2), isTall ? OVER_RIVETS : 0);
-    // On a short one the rivets are smaller, and nearer the corners.
     if (!isTall) button.Background->borderScale = SHORT_TILE_RIVETS;
     const float side = isTall ? 6 : BESIDE_RIVETS * SHORT_TILE_RIVETS + RIVET_CLEARANCE;
     button.Icon =

@@ -210,25 +210,21 @@ std::optional<CaptionKind> CaptionKindOf(const Label& label) {
     return CaptionKind{window, false, label.style.face, label.style.size, label.color};
 }
 
-/// The round studs in the corners of a sliced plate's art, such as a button's rivets, as circles in the art's units
-/// from its top left.
-const std::vector<std::pair<Vec2, float>>& StudsOf(const Image& image) {
+/// The circles of a sprite's art, such as a button's rivets, in the art's units from its top left.
+const std::vector<std::pair<Vec2, float>>& CirclesOf(const Sprite& sprite) {
     static std::unordered_map<std::string, std::vector<std::pair<Vec2, float>>> known;
-    auto [entry, isNew] = known.try_emplace(image.sprite->Name());
+    auto [entry, isNew] = known.try_emplace(sprite.Name());
     if (!isNew) return entry->second;
     static const std::regex CIRCLE(R"re(<circle cx="([\d.]+)" cy="([\d.]+)" r="([\d.]+)")re");
-    const std::string& svg = image.sprite->Svg();
-    const Vec2 size = image.sprite->Bounds().Size();
+    const std::string& svg = sprite.Svg();
     for (auto match = std::sregex_iterator(svg.begin(), svg.end(), CIRCLE); match != std::sregex_iterator(); ++match) {
-        const Vec2 centre{std::stof((*match)[1]), std::stof((*match)[2])};
-        const Vec2 fromEdge{std::min(centre.x, size.x - centre.x), std::min(centre.y, size.y - centre.y)};
-        if (std::max(fromEdge.x, fromEdge.y) < image.border) entry->second.emplace_back(centre, std::stof((*match)[3]));
+        entry->second.emplace_back(Vec2{std::stof((*match)[1]), std::stof((*match)[2])}, std::stof((*match)[3]));
     }
     return entry->second;
 }
 
-/// The studs of a sliced plate where they are drawn, in canvas space. Its corners are drawn at one scale, the art's
-/// border to the corner's side.
+/// The round studs in the corners of a sliced plate, such as a button's rivets, where they are drawn, in canvas space.
+/// Its corners are drawn at one scale, the art's border to the corner's side.
 std::vector<Rect> StudsOnScreen(const Image& image) {
     std::vector<Rect> studs;
     if (image.mode != Image::Mode::SLICED || !image.sprite || !image.sprite->IsVector()) return studs;
@@ -236,7 +232,9 @@ std::vector<Rect> StudsOnScreen(const Image& image) {
     const Vec2 size = image.sprite->Bounds().Size();
     const float corner = std::min({image.border * image.borderScale, rect.Size().x / 2, rect.Size().y / 2});
     const float scale = corner / image.border;
-    for (const auto& [centre, radius] : StudsOf(image)) {
+    for (const auto& [centre, radius] : CirclesOf(*image.sprite)) {
+        const Vec2 fromEdge{std::min(centre.x, size.x - centre.x), std::min(centre.y, size.y - centre.y)};
+        if (std::max(fromEdge.x, fromEdge.y) >= image.border) continue;
         const float x =
             centre.x < size.x / 2 ? rect.min.x + centre.x * scale : rect.max.x - (size.x - centre.x) * scale;
         const float y =
