@@ -153,7 +153,6 @@ SET_PIECES = {
     205: _ambush("storm", garrison=2.0),
     222: _ambush("storm", garrison=2.75),
     235: _ambush("storm", garrison=2.3),
-    245: _ambush("storm", garrison=2.3),
     250: _finale("armour"),
     265: _ambush("storm", garrison=2.4),
     273: _ambush("storm", garrison=2.4),
