@@ -161,24 +161,29 @@ TEST_F(DrawingTest, ArtNotReadyInItsFrameIsLeftOutOrDrawnFromAnotherSizeUntilItI
     EXPECT_LT(Screen::instance->TextureBytes(), size_t{4096} * 4096 * sizeof(Pixel));
 }
 
-// A part drawn on another thread rasterises nothing, which is how a letter comes to be missing from its frame.
+// A part drawn on another thread rasterises nothing, which is how a letter comes to be missing from its frame. The
+// frame is patient, so that its own letters are ready however slowly the machine rasterises them.
 TEST_F(DrawingTest, AWordIsDrawnWholeOrNotAtAll) {
     const TextStyle style{.size = 20, .outline = 0.1f};
     const TextLayout known("AB", style, {}), newer("ABC", style, {});
     const Rect box{{}, {200, 40}};
     size_t knownVertices = 0;
-    Screen::instance->Record({400, 300}, [&](Painter& painter) {
-        known.Draw(painter, box, {}, WHITE);
-        DrawList list;
-        FoundPictures found;
-        Painter part = painter.Part(list, found);
-        known.Draw(part, box, {}, WHITE);
-        EXPECT_FALSE(part.Missed());
-        knownVertices = list.vertices.size();
-        newer.Draw(part, box, {}, WHITE);
-        EXPECT_TRUE(part.Missed());
-        EXPECT_EQ(list.vertices.size(), knownVertices) << "a word without its C";
-    });
+    constexpr bool PATIENT = true;
+    Screen::instance->Record(
+        {400, 300},
+        [&](Painter& painter) {
+            known.Draw(painter, box, {}, WHITE);
+            DrawList list;
+            FoundPictures found;
+            Painter part = painter.Part(list, found);
+            known.Draw(part, box, {}, WHITE);
+            EXPECT_FALSE(part.Missed());
+            knownVertices = list.vertices.size();
+            newer.Draw(part, box, {}, WHITE);
+            EXPECT_TRUE(part.Missed());
+            EXPECT_EQ(list.vertices.size(), knownVertices) << "a word without its C";
+        },
+        PATIENT);
     // Two letters, each over its outline.
     EXPECT_EQ(knownVertices, 4u * 4);
 }
