@@ -106,7 +106,8 @@ def _themed(mission, theme):
 
 # These take the place of the rhythm. The ambushes rush the player's first trench in the first minute, before he has
 # an army: the bombers' grenades punish a trench packed full, the stormtroopers a slow answer. A good player loses one
-# now and then, in every location; a steady one gets through at a second or third try.
+# now and then, in the first location seldom; a steady one gets through those of the first hundred missions at a
+# second or third try.
 SET_PIECES = {
     # The first two garrisons appear only in replays: the lessons bring their own enemies. No lesson has a time
     # limit, whose landships no beginner would survive.
