@@ -14,6 +14,7 @@
 #include "ui/hud/dialogue_component_ctrl.h"
 #include "ui/hud/game_overlay_window_ctrl.h"
 #include "ui/hud/item_button_ctrl.h"
+#include "ui/hud/money_bonus_item_tap_point_ctrl.h"
 #include "ui/hud/trench_action_button_ctrl.h"
 #include "ui/main_menu/main_menu_window_ctrl.h"
 
@@ -188,6 +189,9 @@ TEST_F(HudTest, ChatterStaysWholeOnTheScreenAndOffTheControls) {
     const float leftEdge = Camera::main->ScreenToWorld({0, 0}).x;
     const float rightEdge =
         Camera::main->ScreenToWorld({Canvas::ToScreen().Apply(Hud().MiddleContainer->WorldRect()).max.x, 0}).x;
+    // A supply crate to be tapped, just behind a speaker, where his bubble would lie.
+    Battle().CreateMoneyBonusItem({trench + 0.4f, 0.35f, 0}, [] {});
+    Wait(1.5);
     for (const float x : {trench, trench, leftEdge, rightEdge}) Hud().ShowDialogue(*PlaceOwn(SOLDIER, x));
     Wait(0.5);
 
@@ -196,6 +200,9 @@ TEST_F(HudTest, ChatterStaysWholeOnTheScreenAndOffTheControls) {
     for (const GameObject* control : Hud().Controls()) {
         if (control->IsActiveInHierarchy()) taken.push_back(control->WorldRect());
     }
+    const auto crates = Hud().MiddleContainer->GetAllInChildren<MoneyBonusItemTapPointCtrl>();
+    ASSERT_EQ(crates.size(), 1u);
+    taken.push_back(crates[0]->Object().WorldRect());
     const auto bubbles = Hud().MiddleContainer->GetAllInChildren<DialogueComponentCtrl>();
     ASSERT_EQ(bubbles.size(), 4u);
     for (const DialogueComponentCtrl* bubble : bubbles) {

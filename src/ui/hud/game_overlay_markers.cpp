@@ -124,6 +124,10 @@ std::vector<const GameObject*> GameOverlayWindowCtrl::Controls() const {
                                             &BossHealthComponent->Object(),
                                             CouragePointsByRewardedAdButton};
     for (const auto& part : MultiplayerComponents->Children()) controls.push_back(part.get());
+    // A supply crate is tapped where it lies on the field.
+    for (const auto& child : MiddleContainer->Children()) {
+        if (child->Get<MoneyBonusItemTapPointCtrl>()) controls.push_back(child.get());
+    }
     for (const auto& [trenchIndex, button] : _trenchActionButtons) {
         if (!button) continue;
         controls.push_back(&button->Object());
