@@ -126,7 +126,10 @@ SET_PIECES = {
     # The hard missions of their ten, with a held trench, but no grind that outlasts a steady player's patience.
     60: dataclasses.replace(RHYTHM[9], difficulty="MEDIUM", garrison=1.0),
     90: dataclasses.replace(RHYTHM[9], garrison=1.0),
-    65: _ambush("bombers", garrison=3.0),
+    # The enemy commander at his hardest: a fixed defence more, and his men leave their trenches sooner. His field
+    # keeps its wide gaps, though, so the first rush takes longer to cross it: a slower hand has the time to fill the
+    # first trench, and the grenades still fall among a trench packed full.
+    65: dataclasses.replace(_ambush("bombers", garrison=3.0), difficulty="NIGHTMARE"),
     70: _finale("siege"),
     75: dataclasses.replace(_ambush("storm"), trenches={1: {STORMTROOPER: 2}, 2: {STORMTROOPER: 2},
                                                         3: {STORMTROOPER: 2, VETERAN_SENTRY: 2},
